@@ -261,8 +261,10 @@ inline Timed floorTimed(const db::ConnectionSpec& c, const std::vector<CaughtSta
         for (const CaughtStatement& s : statements)
             cells += reader.read(s);
     });
+    // Read back, so the optimiser keeps the reads whose cells it sums.
     static volatile long long sink;
     sink = cells;
+    (void)sink;
     return t;
 }
 

@@ -34,10 +34,6 @@ QString day(int d)
 {
     return QDate(2025, 1, 2).addDays(d * 365 / kDays).toString(QStringLiteral("yyyyMMdd"));
 }
-QString patient(int p)
-{
-    return QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0'));
-}
 QString workplace(int v)
 {
     return QStringLiteral("H%1").arg(v % kWorkplaces, 4, 10, QLatin1Char('0'));
@@ -54,7 +50,7 @@ void fill()
     bench::fillExaminees(kExaminees, [](IMPATBATRow& e, int p) { e.DEPTNM = QStringLiteral("부서%1").arg(p % 12); });
     bench::fillVisits(
         kYear,
-        [&](IMRESVMTRow& r, int d, int i, int v) {
+        [&](IMRESVMTRow& r, int, int i, int v) {
             r.STATUS = i % 10 == 0 ? QStringLiteral("A") : QStringLiteral("B");
             r.PKGCOD = QStringLiteral("P0101");
             r.PKGNME = QStringLiteral("일반검진");
@@ -62,7 +58,7 @@ void fill()
             r.CRQAMT = r.URQAMT = r.TRQAMT = r.NRQAMT = QStringLiteral("0");
             r.CUSTCD = workplace(v);
         },
-        [&](const IMRESVMTRow& r, int d, int i, int v) {
+        [&](const IMRESVMTRow& r, int, int i, int) {
             RIMRHRAMT().Insert({.PATNUM = r.PATNUM,
                                 .EXMDAT = r.EXMDAT,
                                 .EXMSBK = r.EXMSBK,

@@ -170,8 +170,8 @@ void fillCareResults(const IMRESVMTRow& v, int round, QList<vc080::CareVisit>& v
     q.QUE072 = QStringLiteral("NYNNNNYNNNYNNN");
     q.QUE091 = QStringLiteral("12312312312");
     RIMOBBQMT().Insert(q);
-    visits << vc080::CareVisit{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                               QStringLiteral("8001011000000")};
+    visits << vc080::CareVisit{
+        {v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ}, v.ORDDAT, QStringLiteral("8001011000000")};
 }
 
 // What the care screen's load reads and derives for a visit, without a window.

@@ -27,7 +27,6 @@ constexpr int kExaminees = 20000;
 constexpr int kItemsPerVisit = 25;
 constexpr int kItems = 100;
 
-QString benchDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / kDays).toString(QStringLiteral("yyyyMMdd")); }
 QString benchItem(int i) { return bench::labItem(i); }
 void benchRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
 
@@ -92,7 +91,7 @@ int main(int argc, char** argv)
     in.HEPTYP = in.EKGTYP = in.PAPTYP = "2";
     in.PAPTP2 = in.INSTP1 = in.INSTP2 = "1";
     in.CUSTCD = "H0001";
-    in.CANTP = {"1", "1", "1", "1", "1"};
+    in.CANTP = {{"1", "1", "1", "1", "1"}};
     in.CUSTYP = in.RCPTYP = in.NATITP = "N";
     rcpt::CancelInput cancel;
     cancel.key = in.key;

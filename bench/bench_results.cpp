@@ -88,7 +88,7 @@ void fill(const bench::Year& year)
     QStringList items, findings;
     bench::fillVisits(
         year,
-        [&](IMRESVMTRow& r, int d, int i, int v) {
+        [&](IMRESVMTRow& r, int, int, int v) {
             r.STATUS = v % 3 ? QStringLiteral("B") : QStringLiteral("D");
             r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
             r.CUSTCD = QStringLiteral("H0001");

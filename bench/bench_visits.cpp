@@ -108,7 +108,7 @@ void fill()
     bench::fillExaminees(kExaminees);
     bench::fillVisits(
         kYear,
-        [&](IMRESVMTRow& r, int d, int i, int v) {
+        [&](IMRESVMTRow& r, int d, int, int v) {
             r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
             r.STATUS = QStringLiteral("B");
             r.PKGCOD = QStringLiteral("P0101");

@@ -75,7 +75,7 @@ void crNoticeFrame(Band& b, const OrganPage& o, const QString& s, double top, bo
     b.addLabel(n("ql_titl"), {0, top, crWidth, 9}, o.noticeTitle, crTitle).setAlign(Align::Center).setAutoSize(false);
     const double y = top + 13;
     crCaption(b, n("lb_patn"), {0, y, 14, 6}, "성    명", crText);
-    b.addLabel(n("ql_patn"), {16, y, sealed ? 24 : 50, 6});
+    b.addLabel(n("ql_patn"), {16, y, sealed ? 24.0 : 50.0, 6});
     if (sealed)
         crCaption(b, n("lb_patsf"), {41, y, 8, 6}, "님", crText);
     crCaption(b, n("lb_resn"), {95, y, 26, 6}, "주민등록번호", crText);

@@ -197,19 +197,6 @@ struct noticeFlow {
 
 const Font kNoticeHeading = Font::pt(QStringLiteral("굴림체"), 10).setBold();
 
-// A section heading on a row of its own.
-void noticeHeading(noticeFlow& p, const QString& name, const QString& text)
-{
-    if (p.x > p.left)
-        p.newRow(4);
-    const Font keep = p.font;
-    p.font = kNoticeHeading;
-    p.x = 0;
-    p.text(name, text);
-    p.font = keep;
-    p.newRow();
-}
-
 // One step of a flow, declared in a table: a caption (its name the field's
 // plus "_cap", at least `w` wide), a field label, a box with its caption, a memo
 // (`w` its height), a fixed text as wide as it prints (named as a caption of

@@ -21,15 +21,6 @@ bool noticeFlag(const QString& s, int pos)
     return pos >= 1 && pos <= s.size() && s.at(pos - 1) == u'Y';
 }
 
-// Points of a digit by a table of (value, points).
-int noticePoints(int digit, std::initializer_list<std::pair<int, int>> table)
-{
-    for (const auto& [v, p] : table)
-        if (digit == v)
-            return p;
-    return 0;
-}
-
 }  // namespace
 
 int TopicScore(const QString& topic, const QString& q)

@@ -137,7 +137,7 @@ void StoreAppraisal(const VisitValues& v, const hra::StoredValues& s)
     if (gui)
         busy.emplace();
     db::TransactionScope tx;
-    const std::array<const std::array<QString, 10>*, 3> rows = {&s.risks, &s.cvShares, &s.cancerShares};
+    const std::array<const std::array<QString, 10>*, 3> rows = {{&s.risks, &s.cvShares, &s.cancerShares}};
     for (int t = 0; t < 3; ++t) {
         const QString type = QString::number(t + 1);
         const std::array<QString, 10>& x = *rows[t];

@@ -673,8 +673,8 @@ Loaded Load(const Filters& f, const FooterInputs& footer, Source& src)
 
 namespace {
 
-// The rows of a read: each wanted name from the field given beside it.
-Rows prn030RowsOf(const TIMRESVMT& r, int n, std::initializer_list<std::pair<const char*, const db::Field*>> cols)
+// The rows of a read: each wanted name from the read's field given beside it.
+Rows prn030RowsOf(const TIMRESVMT&, int n, std::initializer_list<std::pair<const char*, const db::Field*>> cols)
 {
     Rows out;
     for (int i = 0; i < n; ++i) {

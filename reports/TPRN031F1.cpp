@@ -235,9 +235,10 @@ void TPRN031F1::AdvStringGrid1Click()
     }
     SetMoveButtons(true);
     auto cell = [&](LineColumn c) { return lines_->cells(c, row).trimmed(); };
-    line_ = {cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp),
-             cell(LcExmknd), cell(LcExmseq), cell(LcOrddat), {},
-             cell(LcExamyy)};
+    line_ = {.key = {cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp), cell(LcExmknd), cell(LcExmseq)},
+             .ORDDAT = cell(LcOrddat),
+             .JUGCOD = {},
+             .EXAMYY = cell(LcExamyy)};
     if (const int k = ui->cbx_knd2->findData(cell(LcKind)); k >= 0)
         ui->cbx_knd2->setCurrentIndex(k);
     if (const int j = ui->cbx_jugtyp->findData(cell(LcJudge)); j >= 0)
@@ -289,8 +290,11 @@ void TPRN031F1::bbt_updateClick()
     if (!MayEdit())
         return;
     auto cell = [&](LineColumn c) { return lines_->cells(c, row).trimmed(); };
-    const LineKey key{cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp), cell(LcExmknd),
-                      cell(LcExmseq), cell(LcOrddat), cell(LcJugcod), cell(LcExamyy)};
+    const LineKey key{
+        .key = {cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp), cell(LcExmknd), cell(LcExmseq)},
+        .ORDDAT = cell(LcOrddat),
+        .JUGCOD = cell(LcJugcod),
+        .EXAMYY = cell(LcExamyy)};
     kit::BusyCursor busy;
     const bool saved =
         SaveLineTypes(key, ui->cbx_jugtyp->currentData().toString(), ui->cbx_knd2->currentData().toString());

@@ -11,7 +11,7 @@ SECONDS_EACH="${1:-20}"
 JOBS="${FUZZ_JOBS:-$(nproc)}"
 ROOT="$PWD"
 cmake -S . -B build-fuzz -G Ninja -DQVS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DQVS_WERROR="${QVS_WERROR:-OFF}" >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 run_one() {

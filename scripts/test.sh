@@ -6,6 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+# Any warning of the compiler fails the run, in the product, the tests and the
+# fuzz targets alike.
+export QVS_WERROR=ON
 ./scripts/build.sh
 # A failure here stops the run: without the server every PostgreSQL test would fail.
 QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"

@@ -2,8 +2,8 @@
 // One declaration per table. The header of a record class writes the table's
 // columns once, as a column macro, and states what it yields:
 //
-//   #define IMOCODMT_COLUMNS(X) \
-//       X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(DTLTYP, T30) X(DTLSEQ, T3) X(USETYP, T1)
+//   #define IMOCODMT_COLUMNS(X) X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) ...
+//       ... X(DTLTYP, T30) X(DTLSEQ, T3) X(USETYP, T1)   (a backslash ends each line but the last)
 //   QVS_DECLARE_TABLE(IMOCODMT, IMOCODMT_COLUMNS)
 //
 // which declares

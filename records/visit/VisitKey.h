@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <tuple>
 #include <vector>
 #include "platform/db/Query.h"
@@ -56,6 +57,17 @@ struct VisitKey {
                std::tie(b.PATNUM, b.EXMDAT, b.EXMSBK, b.EXMTYP, b.EXMKND, b.EXMSEQ);
     }
 };
+
+// A key is written as its six columns in key order ({"P1", "20250310", "1", "A",
+// "01", "1"}), the order of every table's key and of operator<; a key inside a
+// larger row is braced whole ({{...}, RECDAT, RECNUM}). The order is pinned here,
+// so a reorder of the members is a compile error, never a shifted value.
+static_assert(offsetof(VisitKey, PATNUM) < offsetof(VisitKey, EXMDAT) &&
+                  offsetof(VisitKey, EXMDAT) < offsetof(VisitKey, EXMSBK) &&
+                  offsetof(VisitKey, EXMSBK) < offsetof(VisitKey, EXMTYP) &&
+                  offsetof(VisitKey, EXMTYP) < offsetof(VisitKey, EXMKND) &&
+                  offsetof(VisitKey, EXMKND) < offsetof(VisitKey, EXMSEQ) && sizeof(VisitKey) == 6 * sizeof(QString),
+              "VisitKey holds the six key columns in key order");
 
 // A visit and one of its examination dates. Passes as its VisitKey where an
 // operation takes the visit only.

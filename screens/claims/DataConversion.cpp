@@ -44,7 +44,7 @@ std::vector<ListedVisit> req090Listed(const RIMRESVMT& r, int n)
         v.PKAGRP = r.PKAGRP[i];
         v.EXAMYY = r.EXAMYY[i];
         v.CSTAMT = r.CSTAMT[i];
-        v.CANTP = {r.CANTP1[i], r.CANTP2[i], r.CANTP3[i], r.CANTP4[i], r.CANTP5[i]};
+        v.CANTP = {{r.CANTP1[i], r.CANTP2[i], r.CANTP3[i], r.CANTP4[i], r.CANTP5[i]}};
         out.push_back(std::move(v));
     }
     return out;

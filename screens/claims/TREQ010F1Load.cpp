@@ -245,9 +245,12 @@ std::vector<claims::BilledVisit> billedAsListed(const std::vector<ExamineeRow>& 
 {
     std::vector<claims::BilledVisit> visits;
     for (const ExamineeRow& e : rows) {
-        claims::BilledVisit v{e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ,
-                              QString::number(e.claimedAmount)};
-        v.shown = {true, e.PATNME, e.REQNUM, e.listedClaimed, e.workplaceAmount};
+        claims::BilledVisit v{.key = e.key, .CRQAMT = QString::number(e.claimedAmount)};
+        v.shown = {.listed = true,
+                   .PATNME = e.PATNME,
+                   .CRQNUM = e.REQNUM,
+                   .CRQAMT = e.listedClaimed,
+                   .workplaceAmount = e.workplaceAmount};
         visits.push_back(v);
     }
     return visits;

@@ -171,9 +171,9 @@ QuestionnairePages::QuestionnairePages(QWidget* screen, const QHash<QString, QTa
     : QObject(screen), screen_(screen), pageControls_(pageControls)
 {
     build();
-    for (const QString& code : {"TAB03", "TAB05", "TAB06"})
+    for (const QString& code : QStringList{"TAB03", "TAB05", "TAB06"})
         clear(code);
-    for (const QString& layout : {"old", "adult", "student"})
+    for (const QString& layout : QStringList{"old", "adult", "student"})
         for (const rlt011::Answer& a : QuestionnaireFormat("TAB07", layout)->answers)
             if (CouplingOf(a.control))
                 couple(a.control);

@@ -20,7 +20,7 @@ struct Header {
     QString HEALCD, healthName;  // the health centre and its name ("HLC")
     bool HEALTP = false;
     // CANTP1..CANTP5 as item indices; -1 (no item) for a blank or no digit.
-    std::array<int, 5> classes{-1, -1, -1, -1, -1};
+    std::array<int, 5> classes{{-1, -1, -1, -1, -1}};
     // The six panels: package total (PKGAMT + PADAMT + CADAMT + IADAMT), CSTAMT,
     // CADAMT, INSAMT, IADAMT, PADAMT; an amount that is no number counts 0.
     qint64 package = 0, workplace = 0, workplaceAdded = 0, insurer = 0, insurerAdded = 0, personalAdded = 0;

@@ -215,22 +215,11 @@ QStringList closingUnpack(const QString& text)
 void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v, PostingMemo* memo)
 {
     if (kind == u"P") {
-        PaymentRow r{.key = {v.value(1), v.value(6), v.value(7), v.value(8), v.value(9), v.value(10)},
-                     .rcpdat = v.value(0),
-                     .patnme = v.value(2),
-                     .custnm = v.value(3),
-                     .amount = v.value(4),
-                     .saupno = v.value(5),
-                     .orddat = v.value(11),
-                     .recdat = v.value(12),
-                     .recnum = v.value(13),
-                     .resno = v.value(14)};
-        postPayment(r, close, date, memo);
+        postPayment(closingRowOf<PaymentRow>(v), close, date, memo);
     } else if (kind == u"C") {
-        postClaim(ClaimRow{v.value(0), {}, {}, {}, {}, v.value(1), v.value(2)}, close, date, memo);
+        postClaim(closingRowOf<ClaimRow>(v), close, date, memo);
     } else if (kind == u"D") {
-        postDeposit(DepositRow{v.value(0), {}, v.value(1), {}, {}, v.value(2), v.value(3), v.value(4)}, close, date,
-                    memo);
+        postDeposit(closingRowOf<DepositRow>(v), close, date, memo);
     } else if (kind == u"G") {
         postGroup(v.value(0), v.value(1), date, v.value(2), v.value(3), memo);
     }
@@ -253,10 +242,11 @@ void closingEnqueue(const char* kind, bool close, const QString& date, const QSt
 // signed: the line's own amount with its sign (a refund line is posted reversed).
 QStringList closingPaymentValues(const PaymentRow& r, bool signedAmount)
 {
-    const VisitKey& k = r.key;
-    return {r.rcpdat, k.PATNUM, r.patnme, r.custnm, signedAmount ? QString::number(r.money) : r.amount,
-            r.saupno, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND,
-            k.EXMSEQ, r.orddat, r.recdat, r.recnum, r.resno};
+    if (!signedAmount)
+        return closingValues(r);
+    PaymentRow line = r;
+    line.amount = QString::number(r.money);
+    return closingValues(line);
 }
 
 // Sends what is unsent once a row's transaction is committed; a refusal stops the run.

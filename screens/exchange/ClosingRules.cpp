@@ -178,7 +178,7 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
                             ? RIMREQTMT().UpdateClosing(r.taxdat, r.taxnum, magdat, magaid, state)
                             : RIMREQUET().UpdateClosing(r.reqknd, r.taxdat, r.taxnum, magdat, magaid, state);
     if (changed > 0 && his::Active() && !r.saupno.isEmpty())
-        closingEnqueue("C", close, date, closingClaimLabel(date, r.taxdat, r.taxnum), {r.saupno, r.amount, r.group});
+        closingEnqueue("C", close, date, closingClaimLabel(date, r.taxdat, r.taxnum), closingValues(r));
     tx.commit();
     return changed > 0;
 }
@@ -285,7 +285,7 @@ bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QS
             : RIMREQUFT().UpdateClosing(r.reqknd, r.taxdat, r.taxnum, r.recnum, magdat, magaid, state);
     if (changed > 0 && his::Active() && !r.saupno.isEmpty())
         closingEnqueue("D", close, date, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
-                       {r.saupno, r.group, r.recnum, r.amount, r.recdat});
+                       closingValues(r));
     tx.commit();
     return changed > 0;
 }

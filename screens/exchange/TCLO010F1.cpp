@@ -130,11 +130,16 @@ std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
         auto c = [&](TCLO010F1::ClaimCol col) { return g->cells(col, r).trimmed(); };
         if (c(TCLO010F1::ClGroup).isEmpty() && c(TCLO010F1::ClTaxdat).isEmpty())
             continue;  // the total row
-        rows.push_back({ReplaceChar(c(TCLO010F1::ClSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::ClReqknd),
-                        c(TCLO010F1::ClTaxdat), c(TCLO010F1::ClTaxnum), c(TCLO010F1::ClReqnum),
-                        c(TCLO010F1::ClTaxValue), c(TCLO010F1::ClGroup), !c(TCLO010F1::ClMark).isEmpty(),
-                        c(TCLO010F1::ClNumber) + QStringLiteral("번 ") + c(TCLO010F1::ClShownTaxdat) + u' ' +
-                            c(TCLO010F1::ClCustnm) + u' ' + c(TCLO010F1::ClGroupName)});
+        rows.push_back({.saupno = ReplaceChar(c(TCLO010F1::ClSaupno), QStringLiteral("-"), QString()),
+                        .reqknd = c(TCLO010F1::ClReqknd),
+                        .taxdat = c(TCLO010F1::ClTaxdat),
+                        .taxnum = c(TCLO010F1::ClTaxnum),
+                        .reqnum = c(TCLO010F1::ClReqnum),
+                        .amount = c(TCLO010F1::ClTaxValue),
+                        .group = c(TCLO010F1::ClGroup),
+                        .closed = !c(TCLO010F1::ClMark).isEmpty(),
+                        .label = c(TCLO010F1::ClNumber) + QStringLiteral("번 ") + c(TCLO010F1::ClShownTaxdat) + u' ' +
+                                 c(TCLO010F1::ClCustnm) + u' ' + c(TCLO010F1::ClGroupName)});
     }
     return rows;
 }
@@ -761,9 +766,19 @@ void TCLO010F1::bbt_converClick()
         const int n = r.SumVisitsByCompany(from, to, form, filter, QStringLiteral("ORD"));
         std::vector<closing::CompanyGroup> groups;
         for (int i = 0; i < n; ++i)
-            groups.push_back({r.CUSTCD[i], r.CUSTNM[i], r.SAUPNO[i], r.ORDDAT[i], r.EXMTYP[i], r.EXMKND[i],
-                              r.MAGDAT[i], r.PATNUM[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i],
-                              r.PADAMT[i]});
+            groups.push_back({.custcd = r.CUSTCD[i],
+                              .custnm = r.CUSTNM[i],
+                              .saupno = r.SAUPNO[i],
+                              .orddat = r.ORDDAT[i],
+                              .exmtyp = r.EXMTYP[i],
+                              .exmknd = r.EXMKND[i],
+                              .magdat = r.MAGDAT[i],
+                              .patcnt = r.PATNUM[i],
+                              .pkgamt = r.PKGAMT[i],
+                              .cstamt = r.CSTAMT[i],
+                              .insamt = r.INSAMT[i],
+                              .cadamt = r.CADAMT[i],
+                              .padamt = r.PADAMT[i]});
         result = closing::ConvertGroups(groups, G_UserId, progress);
     } else if (tab == ReceiptsTab) {
         RIMMAGAMT r;
@@ -772,9 +787,17 @@ void TCLO010F1::bbt_converClick()
         for (int i = 0; i < n; ++i) {
             const qint64 cas = fmt::Whole(r.CASAMT[i]), car = fmt::Whole(r.CARAMT[i]);
             const QString amount = cas != 0 ? QString::number(qint64(cas)) : car != 0 ? QString::number(qint64(car)) : QString();
-            closing::PaymentRow p{r.RCPDAT[i].trimmed(), r.PATNUM[i], r.PATNME[i], r.CUSTNM[i], amount, r.SAUPNO[i].trimmed(),
-                                  r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
-                                  r.RECDAT[i], r.RECNUM[i], r.RESNUM[i].trimmed(), !r.MAGDAT[i].trimmed().isEmpty()};
+            closing::PaymentRow p{.key = VisitKey::at(r, i),
+                                  .rcpdat = r.RCPDAT[i].trimmed(),
+                                  .patnme = r.PATNME[i],
+                                  .custnm = r.CUSTNM[i],
+                                  .amount = amount,
+                                  .saupno = r.SAUPNO[i].trimmed(),
+                                  .orddat = r.ORDDAT[i],
+                                  .recdat = r.RECDAT[i],
+                                  .recnum = r.RECNUM[i],
+                                  .resno = r.RESNUM[i].trimmed(),
+                                  .closed = !r.MAGDAT[i].trimmed().isEmpty()};
             rows.push_back(p);
             if (clo010Both(cas, car)) {
                 p.amount = QString::number(qint64(car));

@@ -25,11 +25,11 @@ void ControlTexts::set(std::initializer_list<const char*> panelNames, const QStr
 const std::array<QString, 14>& HistoryCaptions()
 {
     static const std::array<QString, 14> captions = {
-        QStringLiteral("협심증"),         QStringLiteral("심근경색증"),          QStringLiteral("관상동맥 재건술 "),
-        QStringLiteral("(울혈성)심부전"), QStringLiteral("확장성 심근병증"),     QStringLiteral("일과성 뇌허혈발작"),
-        QStringLiteral("뇌중풍(뇌출혈, 뇌경색)"), QStringLiteral("말초동맥질환"), QStringLiteral("복부대동맥류"),
-        QStringLiteral("(증상이 있는)경동맥 질환"), QStringLiteral("만성 신장질환"), QStringLiteral("망막병증"),
-        QStringLiteral("간장질환"),       QStringLiteral("기타(               )")};
+        {QStringLiteral("협심증"), QStringLiteral("심근경색증"), QStringLiteral("관상동맥 재건술 "),
+         QStringLiteral("(울혈성)심부전"), QStringLiteral("확장성 심근병증"), QStringLiteral("일과성 뇌허혈발작"),
+         QStringLiteral("뇌중풍(뇌출혈, 뇌경색)"), QStringLiteral("말초동맥질환"), QStringLiteral("복부대동맥류"),
+         QStringLiteral("(증상이 있는)경동맥 질환"), QStringLiteral("만성 신장질환"), QStringLiteral("망막병증"),
+         QStringLiteral("간장질환"), QStringLiteral("기타(               )")}};
     return captions;
 }
 

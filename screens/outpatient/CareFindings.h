@@ -23,7 +23,7 @@ struct FindingInput {
     QString sex;
     int age = 0;
     QString familyAnswer;                                     // QUE021 as stored
-    std::array<int, 5> family{kNone, kNone, kNone, kNone, kNone};  // stroke, heart, pressure, diabetes, other
+    std::array<int, 5> family{{kNone, kNone, kNone, kNone, kNone}};  // stroke, heart, pressure, diabetes, other
     ResultValues results;
     bool hasNutrition = false;
     int nutritionScore = 0;

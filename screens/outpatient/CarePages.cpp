@@ -82,10 +82,6 @@ report::Label& vc080label(report::Band& b, const QString& name, double x, double
 {
     return b.addLabel(name, {x, y, w, h}, text);
 }
-report::Label& vc080caption(report::Band& b, const char* name, double x, double y, double w, const char* text)
-{
-    return b.addLabel(QLatin1String(name), {x, y, w, 16}, QString::fromUtf8(text));
-}
 
 // The report of a page with its header (logo, title, subtitle, the framed examinee row) and footer.
 report::Report& vc080pageReport(report::Form& f, const Vc080Head& h)

@@ -86,8 +86,6 @@ void vc080Enable(QWidget* w, bool on)
         c->setChecked(false);
 }
 
-QString vc080Flag(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
-
 // Sex and age of a resident number at a date; empty for a number without a readable birth date.
 QString vc080SexAge(const QString& resno, const QDate& on, int kind, bool fullYears)
 {
@@ -928,15 +926,15 @@ void TQVC080F1::bbt_insertClick()
         return;
     CareSave s;
     s.answers = answersOnScreen();
-    s.activity = {item(QStringLiteral("rg_qu4611")), item(QStringLiteral("rg_qu4612")),
-                  item(QStringLiteral("rg_qu4613"))};
+    s.activity = {
+        {item(QStringLiteral("rg_qu4611")), item(QStringLiteral("rg_qu4612")), item(QStringLiteral("rg_qu4613"))}};
     s.physicianRemark = ui->mm_remrk2->toPlainText();
     QWidget* shown = ui->PageControl1->currentWidget();
     if (shown == ui->TabSheet4)
-        s.riskTexts = std::array<QString, 7>{ui->mm_rest01->toPlainText(), ui->mm_rest02->toPlainText(),
-                                             ui->mm_rest03->toPlainText(), ui->mm_rest04->toPlainText(),
-                                             ui->mm_rest05->toPlainText(), ui->mm_rest06->toPlainText(),
-                                             ui->mm_rest07->toPlainText()};
+        s.riskTexts = std::array<QString, 7>{{ui->mm_rest01->toPlainText(), ui->mm_rest02->toPlainText(),
+                                              ui->mm_rest03->toPlainText(), ui->mm_rest04->toPlainText(),
+                                              ui->mm_rest05->toPlainText(), ui->mm_rest06->toPlainText(),
+                                              ui->mm_rest07->toPlainText()}};
     if (shown == ui->TabSheet5) {
         const QList<QPlainTextEdit*> sheets = {ui->mm_jug411, ui->mm_jug421, ui->mm_jug431, ui->mm_jug441};
         s.sheetNumber = ui->PageControl4->currentIndex() + 1;

@@ -24,12 +24,12 @@ inline constexpr int kNone = -1;
 
 // Answers of the general health questionnaire shown on the questionnaire pages.
 struct GeneralAnswers {
-    std::array<int, 7> diagnosed{kNone, kNone, kNone, kNone, kNone, kNone, kNone};
-    std::array<int, 7> medication{kNone, kNone, kNone, kNone, kNone, kNone, kNone};
-    std::array<int, 5> family{kNone, kNone, kNone, kNone, kNone};
+    std::array<int, 7> diagnosed{{kNone, kNone, kNone, kNone, kNone, kNone, kNone}};
+    std::array<int, 7> medication{{kNone, kNone, kNone, kNone, kNone, kNone, kNone}};
+    std::array<int, 5> family{{kNone, kNone, kNone, kNone, kNone}};
     int hepatitisB = kNone, smoking = kNone, drinkingDays = kNone;
     QString quitYears, quitPerDay, smokeYears, smokePerDay, glasses;
-    std::array<int, 3> activity{kNone, kNone, kNone};  // vigorous, moderate, walking
+    std::array<int, 3> activity{{kNone, kNone, kNone}};  // vigorous, moderate, walking
     bool diabetesInFamily = false;                     // position 4 of QUE021 is "1"
     QString familyText;                                // QUE021 as stored
 };
@@ -40,10 +40,10 @@ struct OutpatientAnswers {
     int pastDisease = kNone;                                                  // QUE071
     std::array<bool, 14> history{};                                           // QUE072
     QString otherDisease, pastRemark;                                         // QUE073, QUET71
-    std::array<int, 4> obstetric{kNone, kNone, kNone, kNone};                 // QUE081
+    std::array<int, 4> obstetric{{kNone, kNone, kNone, kNone}};               // QUE081
     QString menopauseOther, obstetricRemark;                                  // QUE082, QUET81
-    std::array<int, 11> nutrition{kNone, kNone, kNone, kNone, kNone, kNone,
-                                  kNone, kNone, kNone, kNone, kNone};  // QUE091
+    std::array<int, 11> nutrition{
+        {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone}};  // QUE091
     std::array<bool, 9> workConditions{};                              // QUE101
     QString storedAdvice;                                              // RSLT03 as stored
     std::array<bool, 7> advice{};                                      // lifestyle boxes, RSLT03
@@ -174,7 +174,7 @@ CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& ag
 // evaluation tab is shown, one guidance text (1..4) when the result sheet is.
 struct CareSave {
     OutpatientAnswers answers;
-    std::array<int, 3> activity{kNone, kNone, kNone};
+    std::array<int, 3> activity{{kNone, kNone, kNone}};
     QString physicianRemark;
     std::optional<std::array<QString, 7>> riskTexts;
     int sheetNumber = 0;

@@ -1294,8 +1294,9 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         return res;
     }
     CardEvent e;
-    e.key = {q.PATNUM.text(), q.EXMDAT.text(), q.EXMSBK.text(), q.EXMTYP.text(), q.EXMKND.text(),
-             q.EXMSEQ.text(), q.RECDAT.text(), q.RECNUM.text()};
+    e.key = {{q.PATNUM.text(), q.EXMDAT.text(), q.EXMSBK.text(), q.EXMTYP.text(), q.EXMKND.text(), q.EXMSEQ.text()},
+             q.RECDAT.text(),
+             q.RECNUM.text()};
     e.cancel = cancel;
     e.date = q.PAYDAT.text();
     e.today = q.ORDDAT.text();

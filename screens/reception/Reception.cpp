@@ -474,7 +474,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     // The added items: code, room, slip, result type and kind.
     std::vector<std::array<QString, 5>> addedItems;
     for (const int i : rowsOf(u'3'))
-        addedItems.push_back({plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i], plan.EXMKND[i]});
+        addedItems.push_back({{plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i], plan.EXMKND[i]}});
 
     // Sleep endoscopy becomes an added item of the cancer screenings.
     if (desk::IsCancerKind(k.EXMKND) && in.sleepEndoscopy) {
@@ -498,7 +498,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
             addedItems.clear();
             for (int i = 0; i < n; ++i)
                 addedItems.push_back(
-                    {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], added.KNDTYP[i]});
+                    {{added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], added.KNDTYP[i]}});
         }
     }
 

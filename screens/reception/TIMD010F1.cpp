@@ -816,9 +816,9 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
         RIMRECEMT r;
         const int n = r.ListReceiptDays(patnum, orddat, lower);
         for (int i = 0; i < n; ++i)
-            rows.push_back(deskReceiptRow(i + 1, r.RECDAT[i], r.EXMKND[i], r.EXMSEQ[i],
-                                          {r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.PADAMT[i], r.CADAMT[i],
-                                           r.CASAMT[i], r.CARAMT[i]}));
+            rows.push_back(deskReceiptRow(
+                i + 1, r.RECDAT[i], r.EXMKND[i], r.EXMSEQ[i],
+                {{r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.PADAMT[i], r.CADAMT[i], r.CASAMT[i], r.CARAMT[i]}}));
     }
     deskShowHistory(g, visits, rows);
     busy.release();
@@ -836,9 +836,9 @@ void TIMD010F1::LoadHistories(const QString& patnum, const QString& orddat, cons
         if (v.ORDTYP[i] == QLatin1String("1"))
             visits.push_back(deskHistoryRow(v, i, int(visits.size()) + 1));
         else
-            receipts.push_back(deskReceiptRow(int(receipts.size()) + 1, v.ORDDAT[i], v.EXMKND[i], v.EXMSEQ[i],
-                                              {v.PKGAMT[i], v.CSTAMT[i], v.INSAMT[i], v.PADAMT[i], v.CADAMT[i],
-                                               v.CASAMT[i], v.CARAMT[i]}));
+            receipts.push_back(deskReceiptRow(
+                int(receipts.size()) + 1, v.ORDDAT[i], v.EXMKND[i], v.EXMSEQ[i],
+                {{v.PKGAMT[i], v.CSTAMT[i], v.INSAMT[i], v.PADAMT[i], v.CADAMT[i], v.CASAMT[i], v.CARAMT[i]}}));
     }
     deskShowHistory(ui->AdvStringGrid1, true, visits);
     deskShowHistory(ui->AdvStringGrid2, false, receipts);
@@ -1623,8 +1623,6 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
 {
     const QString form = ui->cbx_exmtp2->currentData().toString();
     const QString cst = ui->ed_cst->text().trimmed();
-    auto money = [](const QString& t) { return fmt::Money(fmt::Whole(t)); };
-    std::vector<QStringList> rows;
     if (selector == "ASG03" || selector == "ASG04" || selector == "ASG12") {
         loadDayVisits(date, status, selector, form, cst);
     } else if (selector == "ASG11") {
@@ -1682,7 +1680,7 @@ QStringList TIMD010F1::companyRow(const RIMRESVMT& v, int i, bool total, const C
                 money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])};
     const qint64 a = fmt::Whole(v.COUNT1[i]), b = fmt::Whole(v.COUNT2[i]),
                  c = fmt::Whole(v.COUNT3[i]), d = fmt::Whole(v.COUNT4[i]);
-    counts = {a + b + c + d, a, b, d};
+    counts = {{a + b + c + d, a, b, d}};
     const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
     QString label;
     if (!k1.trimmed().isEmpty() && kinds.contains(k1))

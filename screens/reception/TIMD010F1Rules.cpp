@@ -204,7 +204,7 @@ std::array<QString, 3> PreviousRounds(const QString& first, const QString& secon
 {
     if (first.trimmed().isEmpty())
         return {};
-    return {first.trimmed(), second.trimmed(), third.trimmed()};
+    return {{first.trimmed(), second.trimmed(), third.trimmed()}};
 }
 
 LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)

@@ -368,8 +368,10 @@ void TIMD070F1::AdvStringGrid1Click()
         return;
     ui->bbt_recsav->setEnabled(true);
     ui->pn_seltyp->setText(QStringLiteral("N"));
-    key_ = {c1(UnpaidPatnum), c1(UnpaidExmdat), c1(UnpaidExmsbk), c1(UnpaidExmtyp), c1(UnpaidExmknd),
-            c1(UnpaidExmseq), c1(UnpaidRecdat), c1(UnpaidRecnum)};
+    key_ = {
+        {c1(UnpaidPatnum), c1(UnpaidExmdat), c1(UnpaidExmsbk), c1(UnpaidExmtyp), c1(UnpaidExmknd), c1(UnpaidExmseq)},
+        c1(UnpaidRecdat),
+        c1(UnpaidRecnum)};
     ui->pn_patnum->setText(c1(UnpaidPatnum));
     ui->pn_patnme->setText(c1(UnpaidName));
     ui->pn_resno->setText(QString(c1(UnpaidResno)).remove(u'-'));

@@ -105,8 +105,9 @@ void TIMD071F1::emptyReader()
 pay::CardEvent TIMD071F1::event() const
 {
     pay::CardEvent ev;
-    ev.key = {prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"),
-              prop("EXMKND"), prop("EXMSEQ"), prop("RECDAT"), prop("RECNUM")};
+    ev.key = {{prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
+              prop("RECDAT"),
+              prop("RECNUM")};
     ev.cancel = cancelling();
     ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
     ev.today = qvs::today().toString(QStringLiteral("yyyyMMdd"));

@@ -436,6 +436,8 @@ QString SavedMessage(OrganRow organ, Saved s)
         return QStringLiteral("선택된 자료가 없습니다.");
     case Saved::NoDoctor:
         return QStringLiteral("판정의사를 선택하세요.");
+    case Saved::ReadingRefused:
+        return QStringLiteral("다른 판독소견에 등록된 병변위치입니다.");
     }
     return {};
 }

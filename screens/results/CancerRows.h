@@ -89,7 +89,8 @@ enum class Saved { Inserted, Updated, Judged, Missing, NoDoctor, ReadingRefused 
 // transaction; nothing on a judged or gone visit, without a doctor, or when the
 // reading is refused (canfind::AddReading; its message in `refusal`).
 Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today, QString* refusal = nullptr);
-// "위암 결과 자료가 저장 되었습니다." / "... 수정 되었습니다." or the refusal.
+// "위암 결과 자료가 저장 되었습니다." / "... 수정 되었습니다." or the refusal (for a
+// refused reading without the sites named: Save's `refusal` names them).
 QString SavedMessage(OrganRow organ, Saved s);
 
 enum class Deleted { Done, NoRow, Judged, Missing };

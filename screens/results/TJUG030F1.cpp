@@ -206,11 +206,12 @@ void TJUG030F1::act(Action a)
     QString last;
     int done = 0;
     for (int row : rows) {
-        const jug030::Visit v{g->cells(VsPatnum, row),   g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
-                              g->cells(VsExmtyp, row),   g->cells(VsExmknd, row), g->cells(VsExmseq, row),
-                              g->cells(VsKeyOrddat, row),
-                              g->cells(VsPkgcod, row), g->cells(VsJugdot, row),
-                              g->cells(VsContyp, row)};
+        const jug030::Visit v{.key = {g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
+                                      g->cells(VsExmtyp, row), g->cells(VsExmknd, row), g->cells(VsExmseq, row)},
+                              .ORDDAT = g->cells(VsKeyOrddat, row),
+                              .PKGCOD = g->cells(VsPkgcod, row),
+                              .JUGDOT = g->cells(VsJugdot, row),
+                              .CONTYP = g->cells(VsContyp, row)};
         jug030::Outcome o = jug030::Outcome::Missing;
         switch (a) {
         case Action::Confirm: o = jug030::Confirm(v, jugdat); break;

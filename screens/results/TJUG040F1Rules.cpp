@@ -509,10 +509,10 @@ QList<Finding> jug040Findings(const VisitDay& firstRound)
 // results and the current glucose; all 1 without the questionnaire.
 std::array<double, 4> jug040RiskTimes(const VisitDay& firstRound, bool older, const QString& glucose, bool& bad)
 {
-    std::array<double, 4> acc = {0, 0, 0, 0};
+    std::array<double, 4> acc = {{0, 0, 0, 0}};
     RIMPOL07T q;
     if (firstRound.ORDDAT.isEmpty() || q.SelectByKey(firstRound) <= 0)
-        return {1, 1, 1, 1};
+        return {{1, 1, 1, 1}};
     static const QString groups[4] = {"HRA", "HRB", "HRC", "HRD"};
     auto look = [&](const QString& value, bool bound, std::initializer_list<const char*> types) {
         int g = 0;
@@ -572,7 +572,7 @@ std::array<double, 4> jug040RiskTimes(const VisitDay& firstRound, bool older, co
     const QString ldl = firstResult("L0KC2411", &lipid);
     if (lipid)
         look(ldl, false, {"1", "3", "3", ""});
-    return {acc[0] + 1, acc[1] + 1, acc[2] + 1, acc[3] + 1};
+    return {{acc[0] + 1, acc[1] + 1, acc[2] + 1, acc[3] + 1}};
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui
     kit::PrepareListGrid(ui->AdvStringGrid1, rlt014Heading(), {36, 80, 70, 70, 36, 60, 60, 70, 60, 100, 100, 80},
                          VisitColumns);
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid3}) {
-        g->setColCount(g == ui->AdvStringGrid2 ? ResultColumns : TextColumns);
+        g->setColCount(g == ui->AdvStringGrid2 ? int(ResultColumns) : int(TextColumns));
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         ClearGridAndHeader(g);

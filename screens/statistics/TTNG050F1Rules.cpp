@@ -71,8 +71,9 @@ QList<QStringList> LoadMonthlyCounts(const Filters& f)
     if (n <= 0)
         return {};
     const auto kinds = kit::CodeNames(QStringLiteral("KND"));
-    const std::array<const db::Field*, 12> months = {&r.CONT01, &r.CONT02, &r.CONT03, &r.CONT04, &r.CONT05, &r.CONT06,
-                                                     &r.CONT07, &r.CONT08, &r.CONT09, &r.CONT10, &r.CONT11, &r.CONT12};
+    const std::array<const db::Field*, 12> months = {{&r.CONT01, &r.CONT02, &r.CONT03, &r.CONT04, &r.CONT05, &r.CONT06,
+                                                      &r.CONT07, &r.CONT08, &r.CONT09, &r.CONT10, &r.CONT11,
+                                                      &r.CONT12}};
     std::array<qint64, 12> totals{};
     QList<QStringList> rows;
     for (int i = 0; i < n; ++i) {

@@ -854,7 +854,7 @@ std::optional<std::array<QString, NoticeClasses>> CountNotices(const QString& fr
     RIMRESVMT r;
     if (r.CountImmediateNotifications(from, to) < 1)
         return std::nullopt;
-    return std::array<QString, NoticeClasses>{r.COUNT1.text(), r.COUNT2.text(), r.COUNT3.text(), r.COUNT4.text()};
+    return std::array<QString, NoticeClasses>{{r.COUNT1.text(), r.COUNT2.text(), r.COUNT3.text(), r.COUNT4.text()}};
 }
 
 bool SaveFollowUp(const FollowUpSave& s)

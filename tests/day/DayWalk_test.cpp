@@ -208,9 +208,10 @@ TEST_P(DayWalk, OneDayThroughEveryStep)
         ASSERT_GT(from, at - 1) << e.name;
         ASSERT_GT(to, from) << e.name;
         const QString inner = text.mid(from + open.size(), to - from - open.size());
-        if (e.width > 0)
+        if (e.width > 0) {
             EXPECT_EQ(cp949::encode(QString(inner).replace("&amp;", "&").replace("&lt;", "<")).size(), e.width)
                 << e.name;
+        }
         at = to + close.size();
     }
     const QStringList transmitted = column("QVSOCSD", "SELECT B.RESNO FROM IMRESVMT A, IMPATBAT B WHERE B.PATNUM = "

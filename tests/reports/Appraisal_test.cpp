@@ -226,7 +226,7 @@ TEST(Appraisal, SignalClasses)
 TEST(AppraisalTotals, StoredTextsBarsAndGraphs)
 {
     Result r;
-    r.riskSums = {8.19, 0, 5.45 * 0.125, 1.55, 0, 0, 0, 0};
+    r.riskSums = {{8.19, 0, 5.45 * 0.125, 1.55, 0, 0, 0, 0}};
     r.cvShares[5] = 0.5;
     r.cancerShares[1] = 1;
     StoredValues s = Totals(r, "M", true);
@@ -254,7 +254,7 @@ TEST(AppraisalTotals, StoredTextsBarsAndGraphs)
                            "4. 체중 : 체중을 줄이면 뇌졸중, 치매, 암의 위험을 줄일 수 있습니다.", "5. 기타 : ",
                            "          절주를 하면 암의 위험을 줄일 수 있습니다."}));
     EXPECT_EQ(g.captions[4], "기타");
-    EXPECT_EQ(g.widths, (std::array<int, 5>{157, 131, 105, 79, 79}));
+    EXPECT_EQ(g.widths, (std::array<int, 5>{{157, 131, 105, 79, 79}}));
     EXPECT_EQ(g.lefts[0], 100);
     EXPECT_EQ(g.lefts[1], 100 + 157 + 1);
     EXPECT_EQ(CardioGraph({}, "홍길동", "", 100).headline, "홍길동 님은 현재 건강한 생활을 하고 계십니다.");

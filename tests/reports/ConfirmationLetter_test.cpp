@@ -91,7 +91,8 @@ protected:
                          {"EXMSEQ", "1"}, {"ORDDAT", date}, {"STATUS", status}, {"CUSTCD", "C1"},
                          {"PKGCOD", package}, {"PKGAMT", "0"}, {"EXAMYY", "2025"}});
     }
-    void line(const char* patnum, const char* date, const char* package, const char* type, const char* name)
+    // A package line of the visit, keyed by its name (the lines of one package differ by name).
+    void line(const char* patnum, const char* date, const char* /*package*/, const char* type, const char* name)
     {
         put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", date}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"PKGCOD", QString::fromUtf8(name)}, {"PKGNME", QString::fromUtf8(name)},

@@ -142,10 +142,12 @@ TEST_F(LifeSheets, AStampOrLogoThatIsNotThereLeavesItsPlaceEmpty)
         SCOPED_TRACE(c.doctor);
         QFile::remove(G_LogoDir + "DR01.jpg");
         QFile::remove(G_LogoImage);
-        if (c.stampFile)
+        if (c.stampFile) {
             ASSERT_TRUE(img.save(G_LogoDir + "DR01.jpg"));
-        if (c.logoFile)
+        }
+        if (c.logoFile) {
             ASSERT_TRUE(img.save(G_LogoImage));
+        }
         const report::Document d = lpsLayout({.anstyp = "3", .doctorCode = c.doctor});
         ASSERT_EQ(d.pageCount(), 1);
         EXPECT_EQ(picture(d, "QRImage8"), c.stamp);

@@ -14,7 +14,8 @@ protected:
     QStringList tables() const override
     {
         QStringList t = StatsTest::tables();
-        for (const QString& more : {"IMPAKGDT", "IMJUDG7T", "IMEXAMMT", "IMRESVPT", "IMJUDGNT", "IMOCODMT", "IMPITEMT", "QVSITEMT"})
+        for (const QString& more : QStringList{"IMPAKGDT", "IMJUDG7T", "IMEXAMMT", "IMRESVPT", "IMJUDGNT", "IMOCODMT",
+                                               "IMPITEMT", "QVSITEMT"})
             if (!t.contains(more))
                 t << more;
         return t;

@@ -797,8 +797,9 @@ TEST_P(SealedSheet, KeptSheetRowsDoNotOverlap)
         if (it.kind == report::ItemKind::Text && !it.lines.join(QString()).trimmed().isEmpty())
             texts << &it;
     for (int a = 0; a < texts.size(); ++a) {
-        if (!texts[a]->name.startsWith(u"qm_"))
+        if (!texts[a]->name.startsWith(u"qm_")) {
             EXPECT_EQ(texts[a]->lines.size(), 1) << texts[a]->name.toStdString();
+        }
         for (int b = a + 1; b < texts.size(); ++b) {
             const QRectF ra = texts[a]->rect, rb = texts[b]->rect;
             const QRectF inkA(ra.topLeft(), QSizeF(ra.width(), texts[a]->lines.size() * texts[a]->lineHeight));

@@ -45,7 +45,7 @@ protected:
     QStringList tables() const override
     {
         QStringList t = StatsTest::tables();
-        for (const QString& more : {"IMPAKGDT", "IMPITEMT", "IMUSERMT"})
+        for (const QString& more : QStringList{"IMPAKGDT", "IMPITEMT", "IMUSERMT"})
             if (!t.contains(more))
                 t << more;
         return t;
@@ -127,8 +127,9 @@ TEST_P(Prn040Screen, ListsTheTargetsOfTheKindAndTheLinesOfTheFirst)
         EXPECT_EQ(column("AdvStringGrid1", TPRN040F1::TgPatnum), k.targets);
         EXPECT_EQ(grid("AdvStringGrid1")->cells(TPRN040F1::TgPatnme, 0), k.heading);
         EXPECT_EQ(column("AdvStringGrid2", TPRN040F1::FnType), k.firstLines);
-        if (k.targets.value(0).isEmpty())
+        if (k.targets.value(0).isEmpty()) {
             EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
+        }
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
@@ -232,8 +233,9 @@ TEST_P(Prn040Screen, WorkplaceAndYearAreCheckedBeforeAnyQuery)
         for (const char* button : {"bbt_Select", "bbt_print"})
             drive::click(w, button);
         ASSERT_EQ(messages.size(), 2) << k.year;
-        if (k.message)
+        if (k.message) {
             EXPECT_EQ(messages[0], k.message);
+        }
         EXPECT_EQ(grid("AdvStringGrid1")->rowCount(), 2);
         EXPECT_EQ(grid("AdvStringGrid3")->rowCount(), 2);
     }

@@ -235,8 +235,9 @@ void FirstDay::billWorkplace()
     for (const char* b : {"bbt_jugall", "bbt_insert2", "bbt_insert"}) {
         ASSERT_TRUE(drive::get<QWidget>(s, QLatin1String(b))->isEnabled()) << b << " disabled";
         drive::click(s, QLatin1String(b));
-        if (QLatin1String(b) == QLatin1String("bbt_jugall"))
+        if (QLatin1String(b) == QLatin1String("bbt_jugall")) {
             EXPECT_EQ(status(s), QStringLiteral("1 ==> 1 : 홍길동님의 %1 자료가 처리 되었습니다.").arg(day));
+        }
     }
     shot(QStringLiteral("11-workplace-claim"));
     EXPECT_EQ(questions, (QStringList{QStringLiteral("사업장금액을 청구금액으로 일괄적용 하시겠습니까?."),

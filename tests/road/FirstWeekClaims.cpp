@@ -126,8 +126,9 @@ void FirstWeek::claimWeekInsurer()
     for (const Employee& e : booked)
         EXPECT_TRUE(file.contains(QString(e.resno).remove(u'-'))) << e.name.toStdString() << " not in the week's claim file";
     for (const QByteArray& line : bytes.split('\n'))
-        if (!line.trimmed().isEmpty())
+        if (!line.trimmed().isEmpty()) {
             EXPECT_EQ(QByteArray(line).replace("\r", "").size(), 900) << "a line of the claim file is not 900 bytes";
+        }
     // The statement: the claim's period under 사업장명, the kind under 검진종류, the sum.
     const QString text = pdfText(statementPdf);
     if (!text.isEmpty()) {

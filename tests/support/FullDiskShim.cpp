@@ -303,7 +303,7 @@ __attribute__((visibility("default"))) FILE* fopen64(const char* path, const cha
 __attribute__((visibility("default"))) size_t fwrite(const void* buf, size_t size, size_t count, FILE* f)
 {
     static auto next = real<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite");
-    if (f && isMarked(fileno(f)) && size > 0 && count > 0) {
+    if (isMarked(fileno(f)) && size > 0 && count > 0) {
         const size_t fits = room(size * count) / size;
         return fits == 0 ? 0 : next(buf, size, fits, f);
     }

@@ -203,8 +203,9 @@ TEST(SheetCells, ATextIsReadAsASpreadsheetReadsItTyped)
         const excel::CellValue v = excel::ReadCell(QString::fromUtf8(c.text));
         EXPECT_EQ(v.kind, c.kind) << c.text;
         EXPECT_EQ(v.format, QString::fromUtf8(c.format)) << c.text;
-        if (c.kind == K::Number)
+        if (c.kind == K::Number) {
             EXPECT_DOUBLE_EQ(v.number, c.number) << c.text;
+        }
     }
     EXPECT_EQ(excel::ReadCell("2025-03-05").date, QDate(2025, 3, 5));
     for (const char* code : {"007", "-012", "00.5", "1234567890123456"})
@@ -465,10 +466,12 @@ TEST(ExcelExportNoLauncher, TheStatusLineNamesTheWrittenFile)
         qputenv("PATH", path);
         qvs::Config::reset();
         const QString where = "Excel화일로 저장되었습니다: " + QDir::toNativeSeparators(file);
-        if (line == Bar)
+        if (line == Bar) {
             EXPECT_EQ(screen.findChild<QStatusBar*>("StatusBar1")->currentMessage(), where);
-        if (line == Label)
+        }
+        if (line == Label) {
             EXPECT_EQ(screen.findChild<QLabel*>("StatusBar1")->text(), where);
+        }
         EXPECT_EQ(said, QStringList{line == None ? where : "Excel화일로 저장되었습니다."});
         EXPECT_EQ(xlsx::readSheet(file).value("C1").text, "목록");
     }

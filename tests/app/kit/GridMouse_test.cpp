@@ -38,8 +38,9 @@ TEST(GridMouse, APressCarriesItsOwnButtonAndKeys)
                                         {int(Qt::LeftButton), int(Qt::ControlModifier), 3, 0}};
     ASSERT_GE(pressed.size(), 2);
     EXPECT_EQ(pressed.mid(0, 2), expected);
-    if (pressed.size() > 2)  // a right press, where the view reports one
+    if (pressed.size() > 2) {  // a right press, where the view reports one
         EXPECT_EQ(pressed[2][0], int(Qt::RightButton));
+    }
     ASSERT_EQ(released.size(), 3);
     EXPECT_EQ(released[1], (QList<int>{int(Qt::LeftButton), int(Qt::ControlModifier), 3}));
 }

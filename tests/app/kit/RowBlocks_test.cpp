@@ -36,8 +36,9 @@ TEST(RowBlocks, CoverEveryRowOnceInConsecutiveBlocks)
         EXPECT_EQ(blocks.empty(), n == 0) << n;
         if (n < 10000)
             EXPECT_LE(blocks.size(), 1u) << "a short list is one block: " << n;
-        else if (QThread::idealThreadCount() > 1)
+        else if (QThread::idealThreadCount() > 1) {
             EXPECT_EQ(threads.size(), blocks.size()) << "each block on a thread of its own: " << n;
+        }
     }
 }
 

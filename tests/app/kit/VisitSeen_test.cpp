@@ -21,8 +21,8 @@ TEST(VisitSeen, AReadingCrossesToADialogWholeAndNoneStaysNone)
     EXPECT_TRUE(back.known && back.exists);
     EXPECT_EQ(back.key, shown.key);
     EXPECT_EQ(back.STATUS, "B");
-    EXPECT_EQ((std::array<qint64, 6>{back.PKGAMT, back.CSTAMT, back.INSAMT, back.CADAMT, back.PADAMT, back.IADAMT}),
-              (std::array<qint64, 6>{31500, 31000, 500, 15000, 8000, 300}));
+    EXPECT_EQ((std::array<qint64, 6>{{back.PKGAMT, back.CSTAMT, back.INSAMT, back.CADAMT, back.PADAMT, back.IADAMT}}),
+              (std::array<qint64, 6>{{31500, 31000, 500, 15000, 8000, 300}}));
 
     const kit::VisitSeen none = kit::VisitSeen::fromMap(kit::VisitSeen::none(shown.key).toMap());
     EXPECT_TRUE(none.known);

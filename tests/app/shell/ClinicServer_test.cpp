@@ -229,7 +229,7 @@ TEST_F(ClinicServer, TheCommandMakesWhatTheProgramNeedsTellsASecondRunAndRefuses
     const QString database = name("db"), role = name("role");
     const CommandRun first = serverDb(database, role);
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
-    for (const QString& line : {"[QVSOCSD]", "[QVSOCS]", "Engine=postgresql", "PasswordEnv=QVS_DB_PASSWORD"})
+    for (const QString& line : QStringList{"[QVSOCSD]", "[QVSOCS]", "Engine=postgresql", "PasswordEnv=QVS_DB_PASSWORD"})
         EXPECT_TRUE(first.out.contains(line)) << line.toStdString() << " in\n" << first.out.toStdString();
     EXPECT_TRUE(first.out.contains("Database=" + database + "\n"));
     EXPECT_TRUE(first.out.contains("User=" + role + "\n"));
@@ -633,7 +633,7 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     ASSERT_EQ(restores.size(), 1);
     // The port is named once, in step 1, and no line names another.
     EXPECT_EQ(readmeLines("export PGPORT=").size(), 1);
-    for (const QString& start : {"psql ", "pg_dump ", "pg_restore ", "diff ", "runuser "})
+    for (const QString& start : QStringList{"psql ", "pg_dump ", "pg_restore ", "diff ", "runuser "})
         for (const QString& line : readmeLines(start))
             EXPECT_FALSE(line.contains(" -p ") || line.contains("--port")) << line.toStdString();
     ASSERT_NE(port, "5432");

@@ -51,7 +51,7 @@ TEST_F(CommandLine, VersionIsTheOneVersionWithItsPairsDotted)
 
 TEST_F(CommandLine, HelpNamesTheConfigurationFileQvsConfigAndTheDataFolder)
 {
-    for (const QString& flag : {"--help", "-h"}) {
+    for (const QString& flag : QStringList{"--help", "-h"}) {
         // Before the first start: the file QVS_CONFIG names and the default folder.
         const Answer a = ask({flag});
         EXPECT_EQ(a.code, 0);

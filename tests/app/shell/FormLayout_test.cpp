@@ -164,7 +164,7 @@ private:
     {
         QStringList offences;
         checkShown(top, offences);
-        for (const QPointer<QTabWidget>& tabs : top->findChildren<QTabWidget*>()) {
+        for (const QPointer<QTabWidget> tabs : top->findChildren<QTabWidget*>()) {
             if (!tabs)
                 continue;
             showPageOf(tabs, top);

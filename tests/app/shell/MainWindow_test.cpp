@@ -161,10 +161,12 @@ TEST_F(MainWindow, PlacementIsKeptPerWorkstationAndStaysOnTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(qvs::localSettingsPath());
-        if (c.rect)
+        if (c.rect) {
             ASSERT_TRUE(qvs::writeLocalSetting("WINDOW", "MainWindow", c.rect));
-        if (c.maximized)
+        }
+        if (c.maximized) {
             ASSERT_TRUE(qvs::writeLocalSetting("WINDOW", "MainWindowMaximized", c.maximized));
+        }
         TQVSIEXMF w;
         w.FormShow();
         EXPECT_EQ(w.isMaximized(), c.expectMaximized);

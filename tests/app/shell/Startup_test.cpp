@@ -126,8 +126,9 @@ TEST_F(Startup, EveryBadStartIsShownWithFileDatabaseAndCause)
         EXPECT_EQ(kinds[0], qvs::MessageKind::Error) << c.name;
         const QString& t = texts[0];
         EXPECT_TRUE(t.contains(config)) << c.name << ": " << t.toStdString();
-        if (c.database)
+        if (c.database) {
             EXPECT_TRUE(t.contains(QLatin1String(c.database))) << c.name << ": " << t.toStdString();
+        }
         EXPECT_TRUE(t.contains(QLatin1String(c.cause))) << c.name << ": " << t.toStdString();
     }
 }

@@ -174,9 +174,10 @@ TEST_P(KeyChangeTest, AFirstRoundVisitMovesWithEveryRowItOwns)
     for (const QString& table : childTables()) {
         EXPECT_EQ(pairs(table), QStringList{"2/3"}) << table.toStdString();
         // Rows of another examination date move only where the whole visit does.
-        if (table != "IMJOBSMT")
+        if (table != "IMJOBSMT") {
             EXPECT_EQ(pairs(table, kOtherDay), QStringList{kWholeVisit.contains(table) ? "2/3" : "1/1"})
                 << table.toStdString();
+        }
     }
     // No audit column changes.
     for (const QString& table : QStringList{"IMRESVMT"} + childTables())

@@ -93,8 +93,9 @@ TEST(DbMessages, RefusalsNameTheFieldInKorean)
         const QString shown = dbMessagesThrown(c.raise, &detail);
         EXPECT_EQ(shown, c.message);
         EXPECT_FALSE(shown.contains(latin)) << shown.toStdString();
-        if (!c.detail.isEmpty())
+        if (!c.detail.isEmpty()) {
             EXPECT_EQ(detail, c.detail);
+        }
     }
 }
 

@@ -390,8 +390,9 @@ TEST_P(QueryLayer, StatementsRunRightAfterThousandsOfOthersEachWrittenOnce)
         const QString expected = i % 2 ? "SELECT KEYCOL FROM QVSTESTT\nWHERE " + condition
                                        : "SELECT KEYCOL FROM QVSTESTT WHERE " + condition;
         ASSERT_EQ(q.sql(), expected) << i;
-        if (i % 997 == 0)
+        if (i % 997 == 0) {
             ASSERT_EQ(q.open(), i % 3 == 0 ? 0 : 1) << i;
+        }
     }
     held << "WHERE KEYCOL = 'K2'";
     EXPECT_EQ(held.sql(), "SELECT KEYCOL FROM QVSTESTT\nWHERE KEYCOL = 'K2'");

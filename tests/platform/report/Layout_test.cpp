@@ -333,14 +333,18 @@ TEST(ReportLayout, LabelAnchorsAndWrapping)
         const Document d = layout(r);
         const Item* it = d.pages[0].first("ql_x");
         ASSERT_NE(it, nullptr);
-        if (!std::isnan(c.left))
+        if (!std::isnan(c.left)) {
             EXPECT_NEAR(it->rect.left(), c.left, 1e-9);
-        if (!std::isnan(c.right))
+        }
+        if (!std::isnan(c.right)) {
             EXPECT_NEAR(it->rect.right(), c.right, 1e-9);
-        if (c.align == Align::Center)
+        }
+        if (c.align == Align::Center) {
             EXPECT_NEAR(it->rect.center().x(), 35, 1e-9);
-        if (c.autoSize)
+        }
+        if (c.autoSize) {
             EXPECT_NEAR(it->rect.width(), 3 * 9 / 72.0 * 25.4, 0.05);  // three full-width characters
+        }
     }
 
     Form f(QStringLiteral("TWRAP"));

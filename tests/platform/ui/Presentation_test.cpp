@@ -230,8 +230,9 @@ TEST_F(Presentation, TypedDigitsMakeOneDateOrAreRefusedWithTheDateTheyName)
         EXPECT_EQ(edit->text().toStdString(), c.shown);
         EXPECT_EQ(told, c.refused ? QStringList{qvs::wrongDateMessage(QString::fromLatin1(c.refused))} : QStringList{});
         // A refused date leaves the clerk in the edit, its text selected.
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(edit->hasFocus());
+        }
     }
     qvs::setDateRefusal({});
 }

@@ -48,7 +48,7 @@ protected:
     }
     static claims::BilledVisit listedVisit(const QString& patnum, qint64 workplace)
     {
-        claims::BilledVisit v{patnum, kDay, "1", "1", "01", "1", "25000"};
+        claims::BilledVisit v{{patnum, kDay, "1", "1", "01", "1"}, "25000"};
         v.shown = {true, patnum + "님", {}, 0, workplace};
         return v;
     }

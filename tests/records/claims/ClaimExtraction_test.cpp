@@ -121,7 +121,7 @@ TEST_P(ClaimExtraction, ResultsTakeTheGreatestTextOfEachItemOfTheConfirmedVisits
 
     const QString expected = "170.5|65|80.4|95|1.5|0.8|0.5|0.6|1|2|120|80|-|14|1.1|190|50|150|99|0.9|25|30|40|"
                              "음성|양성|1|2|3|4|T|-1.2|T|T|T|T|T|T|T|5|T";
-    for (const QString& place : {"", "DO", "DN"}) {
+    for (const QString& place : QStringList{"", "DO", "DN"}) {
         RIMREQUMT r;
         EXPECT_EQ(r.SelectGeneralCheckupResults("P01", "01", "1", kDay, place), 1);
         EXPECT_EQ(fieldsOf(r, kResultFields), expected) << place.toStdString();
@@ -333,7 +333,7 @@ TEST_P(ClaimExtraction, AGeneralUnitSumsEachFeeColumnOverBothRounds)
     setSecond(209, "1", "1100");
     setSecond(210, "2", "9000");
     setSecond(211, "1", "90");
-    for (const QString& place : {"", "DO", "DN"}) {
+    for (const QString& place : QStringList{"", "DO", "DN"}) {
         RIMREQUMT r;
         EXPECT_EQ(r.SumGeneralClaimUnit("1", kGeneral, kUnit, place), 1);
         EXPECT_EQ(fieldsOf(r, fields), (first + second).join('|'));
@@ -373,7 +373,7 @@ TEST_P(ClaimExtraction, AnOralUnitCountsItsTwoItemsOfTheFirstRound)
     visit("P04", {{"URQNUM", kOral}});  // the general stamp, not the oral one
     line("5", kOral, "P04");
     item("P04", "OY007", "02");
-    for (const QString& place : {"", "DN"}) {
+    for (const QString& place : QStringList{"", "DN"}) {
         RIMREQUMT r;
         EXPECT_EQ(r.SumOralClaimUnit("5", kOral, kUnit, place), 1);
         EXPECT_EQ(fieldsOf(r, pairFields({101, 102})), "2|9000|1|500");
@@ -510,7 +510,7 @@ TEST_P(CancerSections, TheStomachSectionCountsEachItemAtTheShareOfItsVisit)
         {" 0", true, "111:1/1500 112:1/1350" + rest + " 143:2/57250 144:1/24525" + noTiers},
     };
     for (const Case& c : cases)
-        for (const QString& place : {"", "DO", "DN"}) {
+        for (const QString& place : QStringList{"", "DO", "DN"}) {
             RIMREQUMT r;
             EXPECT_EQ(c.withY1012 ? r.SumStomachCancerClaimWithY1012("3", kCancer, kUnit, c.addOn, place)
                                   : r.SumStomachCancerClaim("3", kCancer, kUnit, c.addOn, place),

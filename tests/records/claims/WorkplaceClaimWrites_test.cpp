@@ -23,7 +23,7 @@ protected:
 
     static claims::BilledVisit billed(const QString& patnum, const QString& amount = "0")
     {
-        return {patnum, kDay, "1", "1", "01", "1", amount};
+        return {{patnum, kDay, "1", "1", "01", "1"}, amount};
     }
     static claims::WorkplaceClaimDraft draft()
     {
@@ -158,12 +158,13 @@ TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsOrIsClosedButNotForA
             invoiceReceipt("20250315", "0001", "1", "10000", {{"DELDAT", "20250316"}, {"DELEID", "U1"}});
         const claims::InvoiceCancel done = claims::cancelTaxInvoice("20250315", "0001", "오류", "20250321", "U1");
         EXPECT_EQ(done.result, c.result) << c.name;
-        if (c.result == claims::InvoiceCancelResult::Closed)
+        if (c.result == claims::InvoiceCancelResult::Closed) {
             EXPECT_EQ(done.message,
                       "이미 일일마감이 완료 되었습니다.\r\n\r\n전표 202503150001: 2025-03-17 마감\r\n\r\n일일마감의 "
                       "\"사업장 및 공단청구 마감\" 탭에서 그 날의 마감을 취소를 하신 후 취소하실 수 "
                       "있습니다. 취소된 자료는 없습니다.")
                 << c.name;
+        }
         const bool cancelled = c.result == claims::InvoiceCancelResult::Cancelled;
         EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') || '/' || COALESCE(REMARK, '') FROM IMREQTMT"),
                   QStringList({cancelled ? "20250321/오류" : "/"}))

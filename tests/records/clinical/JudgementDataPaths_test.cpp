@@ -89,7 +89,7 @@ TEST_P(JudgementDataPaths, EachListHonoursThePlacesItShould)
     // Under the in-house session's name every place reads the in-house database.
     G_DbName = "QVSOCSD";
     for (const Case& c : cases)
-        for (const QString& p : {"", "DN", "DO"})
+        for (const QString& p : QStringList{"", "DN", "DO"})
             EXPECT_GT(c.call(p), 0) << c.name << " " << p.toStdString();
 }
 

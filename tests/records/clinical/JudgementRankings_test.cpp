@@ -229,8 +229,9 @@ TEST_P(ClassRankings, WorkFitnessByTheOrderNumberOfTheLinesClass)
         RIMJUDGNT r;
         const int n = r.ListWorkFitness("P0001", "01", "1");
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size()));
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(elements({&r.NOXTYP, &r.NOXNME}), c.expected);
+        }
     }
 }
 

@@ -92,7 +92,7 @@ TEST_P(CodedFindings, AFindingIsAddedOnlyWhileItsCodeIsMissing)
 
 TEST_P(CodedFindings, ListsOfTheDateAndTheCodeSetsOfTheNoticeAndCertificate)
 {
-    for (const QString& c : {"X01", "X04", "X05", "X06", "X07", "X21", "X23", "X24", "X26", "X28"})
+    for (const QString& c : QStringList{"X01", "X04", "X05", "X06", "X07", "X21", "X23", "X24", "X26", "X28"})
         add(general, "G2101", c, c == "X01" ? "A" : c < "X07" ? "C" : "B");
     add(general, "HH006", "P02", "D");
     add(JudgeDay{.ORDDAT = "20250311"}, "G2101", "X04", "B");  // another date
@@ -153,8 +153,9 @@ TEST_P(CodedFindings, FindingTextTakesTheSameFindingWhateverTheOrderOfWriting)
         RIMEXRAYT r;
         const int n = r.FindingText("P0001", kJudgeDay, "G2101", "1");
         EXPECT_EQ(n, c.text.isEmpty() ? -1 : 1);
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(r.JUGCOD.text(), c.text);
+        }
     }
 }
 

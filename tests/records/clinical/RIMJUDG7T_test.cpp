@@ -141,11 +141,12 @@ TEST_P(LifeTransitionJudgement, OpenListFindsTheRowOnlyWhileItsOverallJudgementI
         RIMJUDG7T().Insert(judgement(jf::kDay, {{"JUGTYP", c.jugtyp}}));
         RIMJUDG7T r;
         EXPECT_EQ(r.ListOpen({QVS_ROUND2, jf::kDay}, c.openOnly, ""), c.rows) << c.jugtyp.toStdString();
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_EQ(r.JUGNME.list(), QStringList({"생활습관 개선 필요"}));
+        }
     }
     RIMJUDG7T r;
-    for (const QString& sort : {"KND", "knd", "ORD"})
+    for (const QString& sort : QStringList{"KND", "knd", "ORD"})
         EXPECT_EQ(r.ListOpen({QVS_ROUND2, jf::kDay}, "", sort), 1);
     EXPECT_EQ(r.ListOpen({QVS_ROUND2, ""}, "", ""), -1);
 }

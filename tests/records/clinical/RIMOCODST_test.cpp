@@ -114,8 +114,9 @@ TEST_P(RangeSubCodes, LookupsAtTheBoundsOfEachKind)
         RIMOCODST r;
         const int n = c.call(r);
         EXPECT_EQ(classes(r, n), c.expected) << c.name;
-        if (n < 0)
+        if (n < 0) {
             EXPECT_TRUE(filled(r).isEmpty()) << c.name;
+        }
     }
 }
 

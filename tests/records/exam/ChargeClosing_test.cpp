@@ -102,7 +102,7 @@ TEST_P(ChargeClosing, ClosingAndReopeningChangeOnlyTheRowsOfTheirState)
     for (const Case& c : cases) {
         const QStringList before = stamps();
         ASSERT_EQ(before, expect()) << c.name;
-        for (const QString& state : {"", "X", "i"}) {
+        for (const QString& state : QStringList{"", "X", "i"}) {
             try {
                 c.write("20250310", "CLOSER", state);
                 ADD_FAILURE() << c.name << " accepted state '" << state.toStdString() << "'";
@@ -225,8 +225,9 @@ TEST_P(ChargeCopy, EveryColumnArrivesAndAnUpdateKeepsTheEntryStamps)
         Row bad = filled("5");
         setColumns(bad, {{column, "1.2.3"}});
         EXPECT_THROW(RIMMAGAOT().Insert(bad, ""), db::ConversionError) << column;
-        if (qstrcmp(column, "ORDNUM") != 0)
+        if (qstrcmp(column, "ORDNUM") != 0) {
             EXPECT_THROW(RIMMAGAOT().Update(setColumns(bad, {{"ORDNUM", "3"}}), ""), db::ConversionError) << column;
+        }
     }
     EXPECT_EQ(u.SelectByKey({CHARGE_DAY}, "3", ""), 1);
     EXPECT_EQ(u.row(), changed);

@@ -92,7 +92,7 @@ TEST_P(DailyCash, CashBookRowsByKeyAndByPeriod)
 
     // An amount that is no number writes nothing.
     for (const char* column : {"CARAMT", "CAHAMT", "RECAMT", "BALAMT"})
-        for (const QString& bad : {"", "1,000", "십만"}) {
+        for (const QString& bad : QStringList{"", "1,000", "십만"}) {
             EXPECT_THROW(RIMMACAST().Insert(cashDay("20250310", {{column, bad}})), db::ConversionError) << column;
             EXPECT_THROW(RIMMACAST().Update(cashDay("20250305", {{column, bad}})), db::ConversionError) << column;
         }

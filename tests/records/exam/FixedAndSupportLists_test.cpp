@@ -252,8 +252,8 @@ TEST_P(SupportLists, ResultsPastTheNotificationLimits)
         {"L13B1010", "8.1a"}};
     for (const auto& [code, result] : rows)
         item(code, {{"RESLT1", result}, {"JUGTYP", "J"}});
-    for (const QString& code :
-         {"L0FB2570", "L0GB2580", "B2710", "C4514593U1", "C4514593U2", "C4514593U3", "C4514595U", "C452363B"})
+    for (const QString& code : QStringList{"L0FB2570", "L0GB2580", "B2710", "C4514593U1", "C4514593U2", "C4514593U3",
+                                           "C4514595U", "C452363B"})
         orderCode(code);
     orderCode("L13B1010");
     item("NOCODE", {{"RESLT1", "1000"}});
@@ -290,7 +290,7 @@ TEST_P(SupportLists, NotificationLimitsAndChestReadingsOfAPeriodInOneList)
     item("L0FB2570", {{"PATNUM", "P0002"}, {"RESLT1", "<300"}});
     item("L13B1010", {{"PATNUM", "P0002"}, {"RESLT1", "10.5"}});
     item("L0FB2570", {{"ORDDAT", "20250401"}, {"EXMDAT", "20250401"}, {"RESLT1", "500"}});
-    for (const QString& code : {"L0FB2570", "L0GB2580", "B2710", "C452363B", "L13B1010"})
+    for (const QString& code : QStringList{"L0FB2570", "L0GB2580", "B2710", "C452363B", "L13B1010"})
         orderCode(code);
     const auto found = [](const QString& selector) {
         RIMEXAMMT r;
@@ -325,9 +325,9 @@ TEST_P(SupportLists, ItemsBehindTheFindingsForReportsAndStatistics)
     patternItems("J1", {"D1", "W1", "E6541", "D9", "D8"});
     patternItems("J2", {"D1"});
     patternItems("J1", {"D2"}, "ZZZ");
-    for (const QString& c : {"D1", "W1", "E6541", "D9", "D8", "D2"})
+    for (const QString& c : QStringList{"D1", "W1", "E6541", "D9", "D8", "D2"})
         master(c, {{"MALELP", "1"}, {"FELEHP", "9"}});
-    for (const QString& c : {"D1", "W1", "E6541", "D8", "D2"})
+    for (const QString& c : QStringList{"D1", "W1", "E6541", "D8", "D2"})
         orderCode(c);
     item("D1", {{"RESLT1", "25"}, {"JUGTYP", "A"}});
     item("W1", {{"RSLTYP", "W"}, {"RESLT1", "+"}});
@@ -362,7 +362,7 @@ TEST_P(SupportLists, ItemsBehindTheFindingsForReportsAndStatistics)
                                {"EXMSEQ", round},
                                {"JUGCOD", "J" + relcod.right(1)},
                                {"RELCOD", relcod}});
-        for (const QString& c : {"D1", "D2", "D3"})
+        for (const QString& c : QStringList{"D1", "D2", "D3"})
             item(c, {{"EXMDAT", date}, {"ORDDAT", date}, {"EXMSEQ", round}, {"USETYP", c == "D3" ? "N" : "Y"}});
     }
     patternItems("J2", {"D2", "D3"});

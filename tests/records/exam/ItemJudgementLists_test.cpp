@@ -112,7 +112,7 @@ TEST_P(ItemJudgementLists, GroupResultsComeByFlagThenByTheGroupsOrderNumber)
 
 TEST_P(ItemJudgementLists, PackageGroupResultsTakeTheKindOfThePackagePlannedOrAddedItem)
 {
-    for (const QString& code : {"HB001", "HB004", "HB005"})
+    for (const QString& code : QStringList{"HB001", "HB004", "HB005"})
         master(code);
     package("P1", "01", {{"HB001", "1", "1"}, {"HB002", "2", "1"}});  // HB002 is not to order
     carried("IMEXAMDT", "HB004", "02");
@@ -223,8 +223,9 @@ TEST_P(ItemJudgementLists, GroupRangeLookupJudgesByTheCompanionCriteria)
             found << r.EXMCOD[i] + "/" + r.JUGCOD[i];
         EXPECT_EQ(found, c.found) << c.item.toStdString() << " " << c.result.toStdString() << " "
                                   << c.selector.toStdString();
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(r.EXMKND[0], "01");
+        }
     }
     // Women's limits for any other sex; an item row out of use is not judged.
     exec("QVSOCSD", "DELETE FROM IMEXAMMT");

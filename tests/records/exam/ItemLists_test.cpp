@@ -310,7 +310,7 @@ TEST_P(ResultLists, ReportEntryAndSlipListsInTheirOrders)
     EXPECT_TRUE(check.EXMAMT.isNull());
 
     // A slip selector the lists do not know is refused before anything runs.
-    for (const QString& bad : {"L", "ln", "AL"}) {
+    for (const QString& bad : QStringList{"L", "ln", "AL"}) {
         EXPECT_THROW(RIMEXAMMT().ListEntryResultsBySlip({VISIT}, "", bad, ""), db::DbError) << bad.toStdString();
         EXPECT_THROW(RIMEXAMMT().ListResultsBySlip({VISIT}, "", bad, ""), db::DbError) << bad.toStdString();
     }

@@ -89,7 +89,8 @@ TEST(ItemStatementDialects, ServerDialectsKeepTheInHouseForm)
     expectRendered(cases, [](const RenderedCase& c, const RecordedStatement& st) {
         if (QLatin1String(c.name) == QLatin1String("new laboratory row"))
             for (const db::Param& p : st.params)
-                if (p.name == "SENDAT")
+                if (p.name == "SENDAT") {
                     EXPECT_TRUE(p.value.isNull());
+                }
     });
 }

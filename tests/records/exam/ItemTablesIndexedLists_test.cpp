@@ -52,7 +52,7 @@ protected:
             row("IMRESVMT", key({{"ORDDAT", day}, {"STATUS", "B"}, {"CUSTCD", "H0001"}}));
             row("IMPATBAT", {{"RESNO", "R" + p}, {"PATNUM", p}, {"PATNME", "이름" + p}});
             int ordnum = 0;
-            for (const QString& code : {"A1", "A2", "L1"}) {
+            for (const QString& code : QStringList{"A1", "A2", "L1"}) {
                 row("IMEXAMMT", key({{"ORDDAT", day},
                                      {"ORDNUM", QString::number(++ordnum)},
                                      {"EXMCOD", code},
@@ -76,17 +76,17 @@ protected:
                                  {"EXAMYY", "2025"}}));
             if (i < 100) {
                 // Master rows of two years: items, package items, rules and patterns.
-                for (const QString& year : {"2024", "2025"}) {
+                for (const QString& year : QStringList{"2024", "2025"}) {
                     const QString code = "I" + p;
                     row("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMAMT", "1"}, {"INSAMT", "1"}});
-                    for (const QString& seq : {"1", "2"})
+                    for (const QString& seq : QStringList{"1", "2"})
                         row("IMPAKGDT", {{"EXAMYY", year},
                                          {"EXMSEQ", seq},
                                          {"PKGCOD", "PK" + QString::number(i % 40)},
                                          {"EXMCOD", code},
                                          {"ORDTYP", "1"},
                                          {"USETYP", "Y"}});
-                    for (const QString& kind : {"01", "02"})
+                    for (const QString& kind : QStringList{"01", "02"})
                         row("IMJUDGAT", {{"EXAMYY", year},
                                          {"CUSTCD", "H0000"},
                                          {"EXMKND", kind},

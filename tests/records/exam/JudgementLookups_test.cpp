@@ -164,7 +164,7 @@ TEST_P(JudgementLookups, PackageAndKind97ItemsByTheirCriteria)
              {"K2", "1", "D"},
              {"W1", "1", "W"},
              {"B9", "1", "D"}});
-    for (const QString& c : {"N1", "N2", "OB002", "L0MC3711", "K2", "B9"})
+    for (const QString& c : QStringList{"N1", "N2", "OB002", "L0MC3711", "K2", "B9"})
         item(c, {{"RESLT1", "12"}});
     item("K1", {{"RESLT1", "12"}, {"KNDTYP", "97"}});
     item("K2", {{"RESLT1", "12"}, {"KNDTYP", "97"}});

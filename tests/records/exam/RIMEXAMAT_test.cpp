@@ -276,3 +276,6 @@ TEST_P(AddedItems, AddableItemsAreTheMastersAddedItemsTheVisitDoesNotHold)
 }
 
 QVS_BOTH_ENGINES(AddedItems);
+
+// The key of this file alone: the files of a test program compile in batches.
+#undef VISIT6

@@ -264,7 +264,7 @@ TEST_P(PlannedItems, TargetOrganItemsOfTheHazardPackagesNotPlannedYet)
     };
     for (const auto& [pkgcod, exmcod, exmseq] : packageItems)
         put("IMPAKGDT", {{"EXAMYY", "2025"}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
-    for (const QString& t : {"T1", "T2", "T4", "T5", "T6"})
+    for (const QString& t : QStringList{"T1", "T2", "T4", "T5", "T6"})
         put("IMPAKGNT", {{"GRPCOD", "TGE"}, {"EXAMYY", "2025"}, {"PKGCOD", "ORG1"}, {"TAGCOD", t}});
     put("IMPAKGNT", {{"GRPCOD", "TGE"}, {"EXAMYY", "2025"}, {"PKGCOD", "ORG2"}, {"TAGCOD", "T3"}});
     master("T1", {{"PRNSEQ", "003"}, {"EXMNMK", "하나"}});
@@ -291,8 +291,9 @@ TEST_P(PlannedItems, TargetOrganItemsOfTheHazardPackagesNotPlannedYet)
         const int n = r.ListTargetItemsToAdd({kPat, kDay, "1", "1", "01", "1"}, kDay, c.jugcod, c.organ);
         EXPECT_EQ(n, c.codes.isEmpty() ? -1 : int(c.codes.size())) << c.jugcod.toStdString();
         EXPECT_EQ(r.EXMCOD.list(), c.codes) << c.jugcod.toStdString() << " " << c.organ.toStdString();
-        if (n > 0 && c.codes.last() == "T1")
+        if (n > 0 && c.codes.last() == "T1") {
             EXPECT_EQ(r.EXMNME.list().last(), "하나");
+        }
     }
 
     planned("T1", "02", {{"EXMSEQ", "2"}});
@@ -309,7 +310,7 @@ TEST_P(PlannedItems, TargetOrganItemsOfTheHazardPackagesNotPlannedYet)
 // The planned items of a received round carry its examination date.
 TEST_P(PlannedItems, RangeLookUpJudgesPackagedPlannedAndAddedItemsByTheirKind)
 {
-    for (const QString& code : {"N1", "N2", "N3", "OB002"})
+    for (const QString& code : QStringList{"N1", "N2", "N3", "OB002"})
         master(code);
     master("N4", {{"RSLTYP", "W"}});  // a word item: no candidate of the range look-up
     package("P1", "01", {{"N1", "1", "1", "Y"}, {"N4", "1", "1", "Y"}});
@@ -433,3 +434,7 @@ TEST_P(PlannedItems, WordAndTextLookUps)
 }
 
 QVS_BOTH_ENGINES(PlannedItems);
+
+// The key of this file alone: the files of a test program compile in batches.
+#undef VISIT6
+#undef ROUND

@@ -114,7 +114,7 @@ TEST_P(LabResults, ANewRowWaitsUntilConfirmedAndWaitsAgainWhenTheConfirmationIsC
               QStringList{"0.9/20250313/" + stamp + "/TESTER"});
     EXPECT_EQ(confirmed("20250313"), 1);
 
-    for (const QString& mode : {"ins", "", "DEL"}) {
+    for (const QString& mode : QStringList{"ins", "", "DEL"}) {
         RIMEXAMET().UpdateSendDate({kPat, kDay, "1", "1", "01", "1", kDay}, "L1", "INS");
         RIMEXAMET().UpdateSendDate({kPat, kDay, "1", "1", "01", "1", kDay}, "L1", mode);
         EXPECT_EQ(waiting("20250313"), 1) << mode.toStdString();
@@ -137,13 +137,13 @@ TEST_P(LabResults, ListOfAPeriodByReceptionOrAnalysisDateWithItsJoinsAndFilters)
     visit({{"PATNUM", "P0005"}});  // no examinee row
     // P0002's visit is of checkup form "2".
     const auto form = [](const QString& p) { return p == "P0002" ? QStringLiteral("2") : QStringLiteral("1"); };
-    for (const QString& p : {"P0002", "P0003", "P0004", "P0005"})
+    for (const QString& p : QStringList{"P0002", "P0003", "P0004", "P0005"})
         item("L1", {{"PATNUM", p}, {"EXMTYP", form(p)}, {"RESLT1", "r-" + p}});
     item("X1", {{"RESLT1", "1"}});  // not a laboratory item
     RIMEXAMET().Insert(labRow("L1", {{"ACPDAT", "20250311"}, {"MEDDAT", "20250320"}}));
     RIMEXAMET().Insert(labRow("L2", {{"ACPDAT", "20250312"}, {"MEDDAT", "20250321"}}));
     RIMEXAMET().Insert(labRow("X1"));
-    for (const QString& p : {"P0002", "P0003", "P0004", "P0005"})
+    for (const QString& p : QStringList{"P0002", "P0003", "P0004", "P0005"})
         RIMEXAMET().Insert(
             labRow("L1", {{"PATNUM", p}, {"EXMTYP", form(p)}, {"ACPDAT", "20250312"}, {"MEDDAT", "20250322"}}));
 

@@ -76,7 +76,7 @@ TEST_P(ExamRows, KeyReadsGiveTheRowColumnsOfTheRowInUse)
     for (const QString& c :
          QStringList{"RESLT2", "RESLT3", "READTP", "JUGTYP", "JUGTP2", "USETYP", "MESSAG", "EXAMYY", "REMARK"} + kAudit)
         EXPECT_TRUE(k.field(c)->isNull()) << c.toStdString();
-    for (const QString& same : {"7", "7.0", "007"})
+    for (const QString& same : QStringList{"7", "7.0", "007"})
         EXPECT_EQ(RIMEXAMMT().SelectByOrder({VISIT}, same), 1) << same.toStdString();
     EXPECT_EQ(RIMEXAMMT().SelectByOrder({kPat, kDay, "1", "1", "01", "2", kDay}, "7"), -1);
 
@@ -95,7 +95,7 @@ TEST_P(ExamRows, KeyReadsGiveTheRowColumnsOfTheRowInUse)
     EXPECT_EQ(RIMEXAMMT().SelectByItem({VISIT}, r.EXMCOD, ""), 2);
 
     // An order number that is no number reads nothing and says so.
-    for (const QString& bad : {"", "7a", "one"})
+    for (const QString& bad : QStringList{"", "7a", "one"})
         EXPECT_THROW(RIMEXAMMT().SelectByOrder({VISIT}, bad), db::ConversionError) << bad.toStdString();
 }
 
@@ -123,7 +123,7 @@ TEST_P(ExamRows, InsertWritesTheOrderColumnsAndTheStamps)
     }
 
     // Nothing is stored without its order number or a key part.
-    for (const QString& bad : {"", "x1", "1,5"})
+    for (const QString& bad : QStringList{"", "x1", "1,5"})
         EXPECT_THROW(RIMEXAMMT().Insert(filledRow({{"ORDNUM", bad}})), db::DbError) << bad.toStdString();
     for (const char* part : {"PATNUM", "EXMSBK", "EXMSEQ", "ORDDAT"}) {
         EXPECT_THROW(RIMEXAMMT().Insert(filledRow({{"ORDNUM", "4"}, {part, ""}})), db::DbError) << part;
@@ -303,7 +303,7 @@ TEST_P(ExamRows, FixedHepatitisItemsGoByTheirKind)
             << selector.toStdString();
         EXPECT_EQ(col("SELECT EXMCOD FROM IMEXAMMT WHERE ORDDAT = '20250311'"), QStringList{"OY104"});
     }
-    for (const QString& other : {"", "08", "7"})
+    for (const QString& other : QStringList{"", "08", "7"})
         EXPECT_THROW(RIMEXAMMT().DeleteFixedItemsOfKind({VISIT}, other), db::DbError) << other.toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 4);
 }

@@ -93,7 +93,7 @@ TEST_P(ItemCopy, ExchangeCarriesTheCopySetWholeAndLeavesTheTargetsOwnColumns)
     G_UserId = "EXCHANGER";
     copyItems("", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMEXAMMT"), 2);
-    for (const QString& n : {"7", "8"})
+    for (const QString& n : QStringList{"7", "8"})
         EXPECT_EQ(stored("QVSOCSC", copySet(), n), stored("QVSOCSD", copySet(), n)) << n.toStdString();
     // The copy carries its own stamps; the long results and the remark are the target's.
     EXPECT_EQ(stored("QVSOCSC", "ENTEID, EDITID, EDITIP", "7"), "EXCHANGER|EXCHANGER|10.1.2.3");
@@ -182,7 +182,7 @@ TEST_P(ItemCopy, ReadsFindTheRowWhateverItsUseFlagAndRefuseAnOrderNumberThatIsNo
          }},
     };
     for (const auto& [name, call] : byNumber)
-        for (const QString& bad : {"", "x", "3a", "three"})
+        for (const QString& bad : QStringList{"", "x", "3a", "three"})
             EXPECT_THROW(call(bad), db::ConversionError) << name << " '" << bad.toStdString() << "'";
     EXPECT_EQ(col("SELECT EXMCOD || '/' || COALESCE(PROTYP, '') || '/' || RESLT1 FROM IMEXAMMT WHERE ORDNUM = 3"),
               QStringList{"A1//5"});
@@ -238,8 +238,9 @@ TEST_P(ItemCopy, NarrowWritersSetTheirColumnsAndStampOnlyWhereTheySay)
         c.call();
         EXPECT_EQ(stored("QVSOCSD", c.columns, "3"), c.want) << c.name;
         EXPECT_EQ(stored("QVSOCSD", "EDITID", "3"), c.stamped ? "TESTER" : "OLD") << c.name;
-        if (c.stamped)
+        if (c.stamped) {
             EXPECT_NE(stored("QVSOCSD", "EDTDAT", "3"), "20000101 000000") << c.name;
+        }
     }
     // Clearing the flags takes every row of the visit day and no other.
     resetRow();

@@ -65,11 +65,11 @@ TEST_P(ChargeRows, KeyReadAndVisitListGiveTheStoredRow)
     EXPECT_EQ(k.row(), want);
     EXPECT_TRUE(k.ENTDAT.isNull());
     EXPECT_TRUE(k.EDITIP.isNull());
-    for (const QString& same : {"007", "7.0", " 7"})
+    for (const QString& same : QStringList{"007", "7.0", " 7"})
         EXPECT_EQ(RIMMAGAMT().SelectByKey({CHARGE_DAY}, same), 1) << same.toStdString();
     EXPECT_EQ(k.SelectByKey({CHARGE_DAY}, "8"), -1);
     EXPECT_EQ(k.ORDNUM.text(), "7");
-    for (const QString& bad : {"", "7a", "seven"})
+    for (const QString& bad : QStringList{"", "7a", "seven"})
         EXPECT_THROW(k.SelectByKey({CHARGE_DAY}, bad), db::ConversionError) << bad.toStdString();
 
     // The visit list reads every column, IADAMT too: the exchange copies from it.

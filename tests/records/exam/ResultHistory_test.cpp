@@ -38,7 +38,7 @@ protected:
 
 TEST_P(ResultHistory, RecheckItemsAreTheFlaggedNumericAndWordResultsUpToTheDate)
 {
-    for (const QString& c : {"A1", "A2", "A3", "A4", "A5", "A6", "A7"})
+    for (const QString& c : QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7"})
         master(c, {{"MALELP", "1"}, {"FELEHP", "9"}});
     result("A1", "1", kD1, "5", {{"JUGTYP", "R1"}});
     result("A2", "1", kD1, "10", {{"JUGTP2", "R"}, {"RSLTYP", "W"}});

@@ -174,7 +174,7 @@ TEST_P(SpecimenLists, HospitalCodesAndSlipItemsOfOneItem)
     EXPECT_EQ(QStringList({s.RSLTYP[0], s.SLIPCD[0], s.ROMCOD[0], s.SPCOD1[0], s.TUBCD1[0], s.SOUCOD[0], s.SPCTYP[0],
                            s.RESLT1[0], s.SPCNO1[0], s.EXMNME[0], s.ORDNUM[0]}),
               QStringList({"W", "L20", "RML1", "SPL1", "TBL1", "OL1", "2", "rL1", "SL1", "k-L1", "1"}));
-    for (const QString& selector : {"", "AL", "P"}) {
+    for (const QString& selector : QStringList{"", "AL", "P"}) {
         RIMEXAMMT c;
         ASSERT_EQ(c.ListSlipItemsByCode({VISIT}, selector, "E1"), 1) << selector.toStdString();
         EXPECT_EQ(c.SLIPCD[0], "");
@@ -205,7 +205,7 @@ TEST_P(SpecimenLists, MicrobiologyAndCytologyItems)
               QStringList({"B4051A", "S1", "20250310 090000", "OB4051A", "병원 B4051A", "L40", "HPB4051A", "TB1",
                            "멸균 용기"}));
 
-    for (const QString& code : {"CY1001SP", "C5931", "K9"}) {
+    for (const QString& code : QStringList{"CY1001SP", "C5931", "K9"}) {
         item(code, {{"SPCNO1", "C" + code}});
         hospital(code, {{"SLIPCD", "L52"}});
     }
@@ -411,7 +411,7 @@ TEST_P(ChargeSums, ContractItemsAndCounts)
     EXPECT_EQ(RIMEXAMMT().CountExamineesByItem("02", "1", kDay, "C4514591U", "", "", "Y"), 1);
 
     exec("QVSOCSD", "DELETE FROM IMEXAMMT");
-    for (const QString& code : {"LT016", "LT017", "LT017", "LT099"})
+    for (const QString& code : QStringList{"LT016", "LT017", "LT017", "LT099"})
         item(code);
     item("LT020", {{"USETYP", "N"}});
     RIMEXAMMT n;

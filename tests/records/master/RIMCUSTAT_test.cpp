@@ -43,9 +43,11 @@ TEST_P(YearlyAmounts, UpdateRewritesTheAmountAndEditStampOnly)
 
 TEST_P(YearlyAmounts, AWorkplacesListHoldsItsKindsOfThatYearOnly)
 {
-    for (const auto& [year, cust, kind, amount] : std::initializer_list<std::array<const char*, 4>>{
-             {"2026", "C1", "02", "5000"}, {"2026", "C1", "01", "15000"}, {"2025", "C1", "03", "1"},
-             {"2026", "C2", "04", "2"}})
+    for (const auto& [year, cust, kind, amount] :
+         std::initializer_list<std::array<const char*, 4>>{{{"2026", "C1", "02", "5000"}},
+                                                           {{"2026", "C1", "01", "15000"}},
+                                                           {{"2025", "C1", "03", "1"}},
+                                                           {{"2026", "C2", "04", "2"}}})
         RIMCUSTAT().Insert({.EXAMYY = year, .CUSTCD = cust, .EXMKND = kind, .CADAMT = amount});
     RIMCUSTAT r;
     ASSERT_EQ(r.ListByWorkplace("2026", "C1"), 2);

@@ -59,14 +59,16 @@ TEST_P(Examinee, SelectByKeyLooksTheKeyUpInTheColumnOfItsKind)
         r.JIKJCD.setText("kept");
         r.POCKET.setText("kept");
         EXPECT_EQ(r.SelectByKey(c.key, c.kind), c.result) << c.key.toStdString() << "/" << c.kind.toStdString();
-        if (!c.resno.isEmpty())
+        if (!c.resno.isEmpty()) {
             EXPECT_EQ(r.RESNO.text(), c.resno);
+        }
         EXPECT_EQ(r.JIKJCD.text(), "kept");
         // The handbook choice is read, so a correction saved from it keeps it.
         if (c.result == 1 && c.resno == "8001011000001")
             EXPECT_EQ(r.POCKET.text(), "2");
-        else if (c.result < 0)
+        else if (c.result < 0) {
             EXPECT_EQ(r.POCKET.text(), "kept");
+        }
         if (c.result > 0) {
             EXPECT_EQ(r.PROGCD.text(), "progcd-" + r.RESNO.text().right(3));
             EXPECT_EQ(r.CUSTNM.text(), "custnm-" + r.RESNO.text().right(3));  // the examinee's own copy

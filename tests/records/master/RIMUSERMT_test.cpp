@@ -243,8 +243,9 @@ TEST_P(User, APasswordStoredAsTypedLogsInOnceAsTypedAndIsThenStoredAsItsHash)
         EXPECT_TRUE(now[0].startsWith("$argon2id$")) << now[0].toStdString();
         EXPECT_TRUE(RIMUSERMT::VerifyPassword("abc", now[0]));
         EXPECT_EQ(now[1], untouched[1]);  // no edit of the user's row is recorded
-        if (c.result > 0)
+        if (c.result > 0) {
             EXPECT_EQ(QStringList({r.USERID, r.USERNM, r.PASSWD}), QStringList({"OLD", "예전", now[0]}));
+        }
     }
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NEW'"), hashed);
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NONE'"), QStringList({""}));

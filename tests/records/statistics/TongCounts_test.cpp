@@ -573,7 +573,7 @@ TEST_P(TongCounts, PackageCountsStartFromThePeriodsVisits)
 {
     if (engine() != db::Engine::SQLite)
         GTEST_SKIP() << "the steps are read as the embedded file's planner words them";
-    for (const QString custcd : {QString(), QStringLiteral("W2")}) {
+    for (const QString& custcd : {QString(), QStringLiteral("W2")}) {
         TongFilter f = kApril;
         f.CUSTCD = custcd;
         const QStringList steps = planSteps(

@@ -192,7 +192,7 @@ TEST_P(AddablePackages, AmountsSortKeysGroupsAndTheCancerConditions)
 {
     offerable("PB", {"1"}, {{"PKGNM2", "가 검진"}});
     offerable("PA", {"1"}, {{"PKGNM2", "나 검진"}});
-    for (const QString& pkg : {"PA", "PB"})
+    for (const QString& pkg : QStringList{"PA", "PB"})
         contract("01", "1", pkg);
     RIMRESVPT own;
     ASSERT_EQ(own.ListAddableCompanyPackages({VISIT}, "H0001", "", "2025", ""), 2);

@@ -71,7 +71,7 @@ TEST_P(HazardGroups, QuestionScoresPerHazardPackageAndPerQuestionGroup)
     EXPECT_EQ(rows({&nox.PKGCOD, &nox.QUECOD, &nox.QVALUE}), QStringList({"N1/16/10.5"}));
     EXPECT_EQ(RIMRESVPT().SumQuestionScores({"P0002", "", "", "", "", ""}, "", "NOX"), -1);
 
-    for (const QString& group : {"", "nox", "TAG"}) {
+    for (const QString& group : QStringList{"", "nox", "TAG"}) {
         RIMRESVPT r;
         r.PKGCOD.setText("kept");
         EXPECT_THROW(r.SumQuestionScores({VISIT}, "", group), db::DbError) << group.toStdString();
@@ -195,7 +195,7 @@ TEST_P(HazardGroups, SecondRoundItemsAndTargetOrgans)
     EXPECT_EQ(RIMRESVPT().ListTags({VISIT}), -1);
     exec("QVSOCSD", "UPDATE IMRESVPT SET PKGTYP = '01'");
 
-    for (const QString& code : {"I1", "I5", "I6", "I4", "I7"})
+    for (const QString& code : QStringList{"I1", "I5", "I6", "I4", "I7"})
         putRow(IMPAKGNTRow{.GRPCOD = "TGE", .EXAMYY = "2025", .PKGCOD = "T1", .TAGCOD = code});
     RIMRESVPT items;
     ASSERT_EQ(items.ListTagItems({VISIT}, "T1"), 2);

@@ -38,7 +38,7 @@ void PackageLineTest::SetUp()
     VisitTest::SetUp();
     if (!ready())
         return;
-    for (const QString& database : {"QVSOCSD", "QVSOCSC"})
+    for (const QString& database : QStringList{"QVSOCSD", "QVSOCSC"})
         for (const auto& [name, columns] : kLaterTables) {
             if (db::Schema::find(name))
                 db::Schema::create(db::Databases::session(database), {name});

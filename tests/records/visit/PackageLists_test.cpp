@@ -203,13 +203,13 @@ TEST_P(PackageLists, PackageItemsRankTheKindsOfTheirLinesAndAddTheVisitsAddedIte
     line("P02", "02");
     line("P07", "07");
     line("P06", "06");
-    for (const QString& i : {"I1", "I2", "I3", "I4", "I6"})
+    for (const QString& i : QStringList{"I1", "I2", "I3", "I4", "I6"})
         packageItem("P01", i);
     packageItem("P02", "I1");
     packageItem("P07", "I2");
     packageItem("P06", "I3");
     packageItem("P01", "I5", {{"ORDTYP", "2"}});
-    for (const QString& i : {"I1", "I2", "I3", "I4", "I5", "I7"})
+    for (const QString& i : QStringList{"I1", "I2", "I3", "I4", "I5", "I7"})
         item(i, "1000", "800", {{"ADDTYP", i == "I7" ? "Y" : "N"}, {"PRNSEQ", "00" + i.right(1)}});
     added("I4", {{"ORDDAT", "20250311"}});
     added("I7");
@@ -263,7 +263,7 @@ TEST_P(PackageLists, ItemListsOfTheMasterGoInPrintOrder)
         QString kind;
         QStringList codes;
     };
-    for (const QString& code : {"C4802", "C4812", "C4801", "OY104"})
+    for (const QString& code : QStringList{"C4802", "C4812", "C4801", "OY104"})
         item(code, "100", "50", {{"PRNGRP", "G3"}, {"PRNSEQ", code.right(3)}});
     const std::vector<Fixed> fixed = {{"07", {"OY104", "C4802", "C4812"}},
                                       {"09", {"OY104", "C4801"}},
@@ -287,7 +287,7 @@ TEST_P(PackageLists, ItemsByOrderTypeTakeThePackagesOrderTypeAndTheAddedItemsCla
     packageItem("P02", "I3");
     added("I3", {{"CELTYP", "3"}});
     added("I4", {{"CELTYP", "1"}});
-    for (const QString& i : {"I1", "I2", "I3", "I4"})
+    for (const QString& i : QStringList{"I1", "I2", "I3", "I4"})
         item(i, "100", "50", {{"EXMNMK", "검사 " + i}});
 
     RIMRESVPT r;

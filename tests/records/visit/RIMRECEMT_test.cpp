@@ -40,7 +40,7 @@ TEST_P(Receipt, KeyReadGivesEveryColumnAndComparesTheNumberAsANumber)
     want.REMARK = "";  // read by the card screen's own statement only
     want.CARDNO = kMaskedCard;
     EXPECT_EQ(k.row(), want);
-    for (const QString& same : {"0003", "3.0", " 3"})
+    for (const QString& same : QStringList{"0003", "3.0", " 3"})
         EXPECT_EQ(RIMRECEMT().SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, same), 1) << same.toStdString();
     EXPECT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "4"), -1);
     EXPECT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "2"}, kDay, "3"), -1);
@@ -250,8 +250,9 @@ TEST_P(Receipt, UpdateRewritesThePaymentAndKeepsClosingCancellationAndEntry)
                                  "CARTYP", "CARDCD", "CARDNO", "CARDNM", "CARDYM", "CARDHB", "CARDAP", "CARDAT",
                                  "JNPYNO", "MEIPCD", "MEIPNM", "MEIPNO", "GAMGNO", "ANSCOD", "ANSMSG", "CUSTCD"};
     for (int i = 0; i < all.size(); ++i)
-        if (payment.contains(all[i]))
+        if (payment.contains(all[i])) {
             EXPECT_EQ(after[i], columnOf(paid, all[i].toLatin1().constData())) << all[i].toStdString();
+        }
     EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"MAGDAT", "MAGAID", "DELDAT", "DELEID", "DELTXT", "ENTEID", "EDITID"},
                   receiptOf("P0001", kDay, "1")),
               QStringList({"20250331", "CLOSER", "20250312", "CANCEL", "취소", "RECEPTION", "CASHIER"}));

@@ -351,7 +351,7 @@ TEST_P(Visit, CancerClassAndSecondConsultFlagChangeOnlyOnTheExamDate)
     RIMRESVMT().UpdateCancerClass({"P0001", kDay, "1", "1", "01", "1"}, kDay, "3", "1");
     RIMRESVMT().UpdateConsultFlag2({"P0001", kDay, "1", "1", "01", "1"}, kDay, "Y");
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", cols, visitOf("P0001")), QStringList({"2", "2", "1", "2", "2", "Y"}));
-    for (const QString& selector : {"", "0", "6", "13", "a", " 1"}) {
+    for (const QString& selector : QStringList{"", "0", "6", "13", "a", " 1"}) {
         EXPECT_THROW(RIMRESVMT().UpdateCancerClass({"P0001", kDay, "1", "1", "01", "1"}, kDay, selector, "3"),
                      db::DbError)
             << selector.toStdString();
@@ -454,6 +454,6 @@ TEST(VisitRules, FirstRoundWindowStartsAYearOfDaysBefore)
         {"20250310", "20240310"}, {"20240310", "20230311"}, {"20250101", "20240102"}, {"20240229", "20230301"}};
     for (const auto& [day, start] : cases)
         EXPECT_EQ(FirstRoundWindowStart(day), start) << day.toStdString();
-    for (const QString& bad : {"", "2025031", "20251301", "2025-03-10", "202503100"})
+    for (const QString& bad : QStringList{"", "2025031", "20251301", "2025-03-10", "202503100"})
         EXPECT_THROW(FirstRoundWindowStart(bad), db::ConversionError) << bad.toStdString();
 }

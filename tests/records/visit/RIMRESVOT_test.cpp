@@ -285,7 +285,7 @@ TEST_P(VisitExchange, KeyDateMovesOfVisitAndReceiptsAreUndoneTogether)
 TEST_P(VisitExchange, OnlyReservedOrCancelledVisitsAreDeletedUnreceived)
 {
     int n = 0;
-    for (const QString& status : {"A", "B", "C", "D"})
+    for (const QString& status : QStringList{"A", "B", "C", "D"})
         reserve(QStringLiteral("P000%1").arg(++n), {{"STATUS", status}});
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(RIMRESVOT().DeleteUnreceived({QStringLiteral("P000%1").arg(i), kDay, "1", "1", "01", "1"}), 0);

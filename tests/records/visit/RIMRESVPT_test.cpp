@@ -29,7 +29,7 @@ TEST_P(PackageLine, KeyReadGivesTheLineAndAMissKeepsTheFields)
     want.EXAMYY = "";  // not read by the key read
     EXPECT_EQ(r.row(), want);
     EXPECT_TRUE(r.EXAMYY.isNull());
-    for (const QString& other : {"P03", ""})
+    for (const QString& other : QStringList{"P03", ""})
         EXPECT_EQ(r.SelectByKey({VISIT}, other), -1) << other.toStdString();
     EXPECT_EQ(r.SelectByKey({"P0001", kDay, "1", "1", "01", "2"}, "P02"), -1);
     EXPECT_EQ(r.PKGCOD.text(), "P01");
@@ -100,7 +100,7 @@ TEST_P(PackageLine, BadAmountsAndMissingKeysAreRefusedBeforeAnythingIsWritten)
 
 TEST_P(PackageLine, NarrowWritersReachTheirLinesOnly)
 {
-    for (const QString& pkg : {"P01", "P0055", "P0056"})
+    for (const QString& pkg : QStringList{"P01", "P0055", "P0056"})
         line(pkg, "01");
     line("P01", "01", {{"EXMSEQ", "2"}});  // another visit of the examinee
     exec("QVSOCSD", "UPDATE IMRESVPT SET EDITID = 'OLD'");

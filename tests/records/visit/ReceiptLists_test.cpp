@@ -216,7 +216,7 @@ TEST_P(ReceiptLists, ClosingClosesOnlyOpenAndReopensOnlyClosedReceipts)
     EXPECT_EQ(listFor("I"), -1);
     EXPECT_EQ(listFor("D"), 1);
     EXPECT_EQ(listFor("X"), 1);
-    for (const QString& state : {"", "X", "i", "ID"})
+    for (const QString& state : QStringList{"", "X", "i", "ID"})
         EXPECT_THROW(close("", "", state), db::DbError) << state.toStdString();
     EXPECT_EQ(stamp(), QStringList({"20250331", "CLOSER"}));
     close("", "", "D");

@@ -189,11 +189,11 @@ TEST(ReceptionListSelectors, ASelectorOutsideItsValuesIsRefusedBeforeAnythingRun
     }
     EXPECT_TRUE(log->statements.empty());
     // The values of the selectors each run one statement.
-    for (const QString& halfDay : {"", "AM", "PM"})
+    for (const QString& halfDay : QStringList{"", "AM", "PM"})
         RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", halfDay, "1300", "", "ORD", "A");
-    for (const QString& filter : {"", "Y", "N"})
+    for (const QString& filter : QStringList{"", "Y", "N"})
         RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "02", filter);
-    for (const QString& selector : {"JGN", "JGY"})
+    for (const QString& selector : QStringList{"JGN", "JGY"})
         RIMRESVMT().ListJudgementPending(f, "", "", selector);
     EXPECT_EQ(log->statements.size(), 8u);
     db::Databases::clear();

@@ -224,7 +224,7 @@ TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
 TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkplaces)
 {
     exec("QVSOCSD", "UPDATE IMCUSTMT SET CSTCD3 = 'H0002' WHERE CUSTCD = 'H0001'");
-    for (const QString& v : {"V1", "V2", "V3", "V5", "NB", "NW", "NA"})
+    for (const QString& v : QStringList{"V1", "V2", "V3", "V5", "NB", "NW", "NA"})
         questionnaire(v);
     RIMRESVMT r;
     ASSERT_EQ(r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", "", "", "TIM", "A"), 4);
@@ -257,7 +257,7 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListReadsTheFullReadsRowsWithItsColumn
 {
     exec("QVSOCSD", "UPDATE IMCUSTMT SET CSTCD3 = 'H0002' WHERE CUSTCD = 'H0001'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET RSLTYP = 'N', PKGCOD = 'P' || PATNUM WHERE EXMSEQ = '2'");
-    for (const QString& v : {"V1", "V2", "V3", "V4", "V5", "NB", "NW", "NA", "N95", "NLO"})
+    for (const QString& v : QStringList{"V1", "V2", "V3", "V4", "V5", "NB", "NW", "NA", "N95", "NLO"})
         questionnaire(v);
     examinee("P0011", "8101011000011", "Kim");
     examinee("P0012", "8101011000012", "kim", {{"DEPTNM", ""}});

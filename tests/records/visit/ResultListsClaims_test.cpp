@@ -382,7 +382,7 @@ TEST_P(ResultClaimLists, ClosingReadFindsEveryReceivedVisitOfTheKeyAndTheClosing
 
     // The closing screen stamps each visit its read finds: the visits without their
     // examinee or workplace row are closed as well.
-    for (const QString& label : {"NX", "NW"}) {
+    for (const QString& label : QStringList{"NX", "NW"}) {
         const Key k = key(label);
         RIMRESVMT v;
         ASSERT_EQ(v.ListForClosing(VisitKey::of(k), k.ORDDAT, "I"), 1);

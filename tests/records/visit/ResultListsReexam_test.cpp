@@ -102,7 +102,7 @@ TEST_P(ResultReexamLists, NoticeListTakesEveryRClassAndAReceivedSecondRound)
 
 TEST_P(ResultReexamLists, PrintedListTakesVisitsWithAPrintDate)
 {
-    for (const QString& v : {"V1", "V2", "V3", "V4", "V5", "NB", "NA"})
+    for (const QString& v : QStringList{"V1", "V2", "V3", "V4", "V5", "NB", "NA"})
         update(v, "PRNDAT = '20250320'");
     checkSorts(
         "ListPrinted",

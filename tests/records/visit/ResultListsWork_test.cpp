@@ -6,7 +6,7 @@ class ResultWorkLists : public ResultListTest {};
 
 TEST_P(ResultWorkLists, EveryWorkListOrdersByEachKeyInBothDirections)
 {
-    for (const QString& v : {"V1", "V2", "V3", "V4", "V5"}) {
+    for (const QString& v : QStringList{"V1", "V2", "V3", "V4", "V5"}) {
         update(v, "REMAK2 = '소견'");
         packageLine(v, "P07", "07");
         questionnaire(v);
@@ -448,8 +448,9 @@ TEST_P(ResultWorkLists, RemarkListsTakeAFilledSecondRemark)
         RIMRESVMT p;
         const int n = p.ListWithRemark2ByPatient(c.patnum, c.orddat);
         EXPECT_EQ(text(labels(p, n)), text(c.labels)) << c.patnum.toStdString() << " " << c.orddat.toStdString();
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(p.PKGCOD.at(0), "P" + c.labels.at(0));
+        }
     }
 }
 

@@ -89,7 +89,7 @@ protected:
 
 TEST_P(YearListParts, CancerJudgementListOfAYearListsItsMonthsInOrderAndTheFullListsRows)
 {
-    for (const QString& direction : {"D", "A"}) {
+    for (const QString& direction : QStringList{"D", "A"}) {
         SCOPED_TRACE(direction.toStdString());
         const auto [whole, joined] = yearAndMonths<RIMRESVMT>(direction == u"D", [&](RIMRESVMT& r, const QString& from, const QString& to) {
             return r.ListForCancerJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "", "04", "", "ORD",
@@ -120,7 +120,7 @@ TEST_P(YearListParts, CancerJudgementListOfAYearListsItsMonthsInOrderAndTheFullL
 
 TEST_P(YearListParts, CancerEntryAndJudgementStatusListsOfAYearListTheirMonthsInOrder)
 {
-    for (const QString& direction : {"D", "A"}) {
+    for (const QString& direction : QStringList{"D", "A"}) {
         SCOPED_TRACE(direction.toStdString());
         const auto [whole, joined] = yearAndMonths<RIMRESVMT>(direction == u"D", [&](RIMRESVMT& r, const QString& from, const QString& to) {
             return r.ListForCancerEntry(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", direction);
@@ -262,7 +262,7 @@ protected:
 
 TEST_P(VisitListsYearParts, YearListsByDateAreTheYearReadInOneWithTiesOnDateAndName)
 {
-    for (const QString& direction : {"D", "A"}) {
+    for (const QString& direction : QStringList{"D", "A"}) {
         const QStringList care = checkYear("care visits", direction, [](RIMRESVMT& r, const QString& from, const QString& to,
                                                                          const QString& dir) {
             return r.ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "ORD", dir);

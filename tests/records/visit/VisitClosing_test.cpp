@@ -102,7 +102,7 @@ TEST_P(VisitClosing, AClosingStateOtherThanCloseOrReopenIsRefused)
     const QStringList before = column(
         "QVSOCSD",
         "SELECT PATNUM || COALESCE(MAGDAT, '-') || COALESCE(MAGAID, '-') || EDITID FROM IMRESVMT ORDER BY PATNUM");
-    for (const QString& state : {"", "X", "i", "d", "ID"}) {
+    for (const QString& state : QStringList{"", "X", "i", "d", "ID"}) {
         EXPECT_THROW(RIMRESVMT().UpdateClosing({"P0002", kDay, "1", "1", "01", "1"}, kDay, kDay, "C", state),
                      db::DbError);
         EXPECT_THROW(RIMRESVMT().UpdateClosingByCompany("1", "01", kDay, "", kDay, "C", state), db::DbError);

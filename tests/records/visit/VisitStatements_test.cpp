@@ -91,9 +91,10 @@ TEST(VisitStatements, DayClaimAndClosingStatementsSearchByIndex)
         for (int row = 0; row < r.rows; ++row)
             steps << r.at(detail, row);
         for (const QString& step : steps)
-            if (tableStep.match(step).hasMatch())
+            if (tableStep.match(step).hasMatch()) {
                 EXPECT_TRUE(byEquality.match(step).hasMatch())
                     << ops[i].name << ": " << steps.join(" | ").toStdString();
+            }
     }
     db::Databases::clear();
 }

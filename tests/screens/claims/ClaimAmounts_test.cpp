@@ -90,18 +90,18 @@ TEST(ClaimSecondConversion, WritesOnlyWithAnInsurerShareAndKeepsTheStoredCompany
 TEST(ClaimCancerCosts, ClassThreeDiscountsAndOrgansWithoutConsultationBecomeOne)
 {
     claimamt::CancerSums sums;
-    sums.consultation = {10000, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-    sums.other = {20000, 0, 0, 0, 0};
-    const claimamt::CancerCosts c = claimamt::CancerVisitCosts(sums, {"3", "2", "", "", ""}, "H0001");
+    sums.consultation = {{10000, std::nullopt, std::nullopt, std::nullopt, std::nullopt}};
+    sums.other = {{20000, 0, 0, 0, 0}};
+    const claimamt::CancerCosts c = claimamt::CancerVisitCosts(sums, {{"3", "2", "", "", ""}}, "H0001");
     EXPECT_EQ(c.total, 30000);
     EXPECT_EQ(c.insurer, 27000);
-    EXPECT_EQ(c.classes, (std::array<QString, 5>{"3", "1", "1", "1", "1"}));
+    EXPECT_EQ(c.classes, (std::array<QString, 5>{{"3", "1", "1", "1", "1"}}));
 
     // The consultation amount is the first organ's that has one; the special workplace
     // is billed the insurer share.
-    sums.consultation = {std::nullopt, 8000, 9000, std::nullopt, std::nullopt};
-    sums.other = {0, 1000, 1000, 0, 0};
-    const claimamt::CancerCosts d = claimamt::CancerVisitCosts(sums, {"2", "3", "2", "2", "2"}, "H2309");
+    sums.consultation = {{std::nullopt, 8000, 9000, std::nullopt, std::nullopt}};
+    sums.other = {{0, 1000, 1000, 0, 0}};
+    const claimamt::CancerCosts d = claimamt::CancerVisitCosts(sums, {{"2", "3", "2", "2", "2"}}, "H2309");
     EXPECT_EQ(d.insurer, 7200 + 900 + 1000);
     EXPECT_EQ(d.total, d.insurer);
     EXPECT_EQ(d.classes[0], "1");

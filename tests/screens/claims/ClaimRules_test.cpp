@@ -114,7 +114,7 @@ TEST_P(ClaimRulesTest, ACreatedClaimStampsTheNumberedVisitsAndWritesTheirTotal)
                           Case{Kind::Cancer, "3", "URQ", "TRQ"}}) {
         emptyTables({"IMRESVMT", "IMREQUMT"});
         const QString knd = c.kind == Kind::Cancer ? "04" : "01";
-        for (const QString& p : {"P1", "P2", "P3"})
+        for (const QString& p : QStringList{"P1", "P2", "P3"})
             visit(p, {{"EXMKND", knd}, {"URQNUM", ""}, {"TRQNUM", ""}});
         std::vector<ClaimVisit> rows = {listed("P3", "0", true), listed("P1", "12000"), listed("P2", "8000"),
                                         listed("P9", "5000")};
@@ -212,7 +212,7 @@ TEST_P(ClaimRulesTest, TwoVisitsOfOneRoundOfAnExamineeAreRefusedNamingTheirDays)
 // the number is drawn again by the next claim.
 TEST_P(ClaimRulesTest, AFailedCreationLeavesNoClaimAndNoStamp)
 {
-    for (const QString& p : {"P1", "P2"})
+    for (const QString& p : QStringList{"P1", "P2"})
         visit(p);
     refuseUpdates("IMRESVMT", "NEW.PATNUM = 'P2'");
     EXPECT_THROW(createClaim(familyOf(Kind::General), doctorRow({listed("P1", "100"), listed("P2", "200")}, "2")),
@@ -233,7 +233,7 @@ TEST_P(ClaimRulesTest, ACancelClearsEveryVisitOfTheNumberAndEndsItsUnitsAndLines
     visit("P3", {{"URQNUM", "202503100002"}, {"URQDAT", "20250331"}, {"URQAMT", "300"}});
     put("IMREQUMT", {{"REQGRP", "1"}, {"REQNUM", kNumber}, {"REQAMT", "300"}});
     put("IMREQUMT", {{"REQGRP", "1"}, {"REQNUM", "202503100002"}, {"REQAMT", "300"}});
-    for (const QString& u : {"25033101", "25033102"})
+    for (const QString& u : QStringList{"25033101", "25033102"})
         put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", kNumber}, {"URQNUM", u}, {"FILENM", "F" + u}});
     put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", "202503100002"}, {"URQNUM", "25033103"}});
     put("IMREQUDT", {{"REQKND", "1"}, {"REQNUM", kNumber}, {"URQNUM", "25033101"}, {"PATNUM", "P1"}, {"EXMSEQ", "1"}});

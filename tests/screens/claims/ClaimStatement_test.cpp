@@ -53,8 +53,9 @@ TEST_P(ClaimStatementTest, WhatIsNotListed)
             exec("QVSOCSD", c.update);
         const Statement s = loadStatement(familyOf(Kind::General), kUnitClaim, c.from, "20250430", "");
         EXPECT_EQ(s.rows.size(), c.rows) << c.name;
-        if (c.rows == 0)
+        if (c.rows == 0) {
             EXPECT_EQ(s.totalAmount, "0") << c.name;
+        }
     }
 }
 

@@ -97,8 +97,9 @@ TEST(CorrectionLifestyle, NewGeneralPage)
         for (const auto& [item, want] : {std::pair{"LT010", c.lt010}, std::pair{"LT011", c.lt011},
                                          std::pair{"LT023", c.lt023}}) {
             EXPECT_EQ(out.contains(item), want != nullptr) << at << item;
-            if (want)
+            if (want) {
                 EXPECT_EQ(out.value(item), want) << at << item;
+            }
         }
     }
     // 2 moderate days and 1 walking day: 339.

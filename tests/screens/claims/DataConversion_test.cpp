@@ -378,7 +378,7 @@ TEST_P(DataConversion, ACancerVisitGetsItsClassesSharesAndAddedItems)
                      {"INSAMT", "0"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
     req090::ListedVisit v = listed("P1", "B");
     v.day.EXMKND = "04";
-    v.CANTP = {"3", "2", "", "", ""};
+    v.CANTP = {{"3", "2", "", "", ""}};
     EXPECT_EQ(req090::ConvertVisit(req090::Kind::Costs, v, {}).result, req090::Outcome::Converted);
     EXPECT_EQ(visitRow("P1", "CANTP1, CANTP2, CANTP3, PKGAMT, CSTAMT, INSAMT, IADAMT"),
               QStringList({"3", "1", "1", "30000", "0", "27000", "5000"}));

@@ -77,10 +77,12 @@ TEST(TaxInvoicePage, ValuesStandAtTheirPlacesOnBothCopiesAndTheStub)
         ASSERT_NE(item, nullptr) << c.name;
         EXPECT_EQ(item->lines.join(u'\n'), QString::fromUtf8(c.text)) << c.name;
         EXPECT_NEAR(item->rect.top() - 10, c.top, 0.05) << c.name;
-        if (c.left >= 0)
+        if (c.left >= 0) {
             EXPECT_NEAR(item->rect.left() - 5, c.left, 0.05) << c.name;
-        if (c.right >= 0)
+        }
+        if (c.right >= 0) {
             EXPECT_NEAR(item->rect.right() - 5, c.right, 0.05) << c.name;
+        }
     }
     EXPECT_EQ(page.first("ql_contnm"), nullptr) << "the contact person is not printed";
     EXPECT_EQ(text(page, "qm_remark"), "◈ 발행일자: 2025년 03월 10일\n\n\n◈ 유해인자\n소음, 분진");

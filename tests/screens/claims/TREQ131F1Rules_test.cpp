@@ -234,7 +234,7 @@ TEST_P(CancerClaimSave, TheHeaderShowsTheVisitAndItsOrgans)
     exec("QVSOCSD", "UPDATE IMRESVMT SET CANTP2 = 'x', PADAMT = '500', CADAMT = NULL, IADAMT = '250'");
     const req131::Header h = req131::LoadHeader(day());
     ASSERT_TRUE(h.found);
-    EXPECT_EQ(h.classes, (std::array<int, 5>{0, -1, -1, -1, -1}));
+    EXPECT_EQ(h.classes, (std::array<int, 5>{{0, -1, -1, -1, -1}}));
     EXPECT_EQ(h.package, 1 + 500 + 250);
     EXPECT_EQ(h.workplace, 2);
     EXPECT_EQ(h.workplaceAdded, 0);

@@ -140,8 +140,9 @@ TEST_P(ClosingMoney, MoneyThatChangedSinceTheListIsNamedAndNothingIsStamped)
         exec("QVSOCSD", "DELETE FROM QVSPOSTQ");
         exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
                         "MAGDAT = NULL");
-        if (c.before)
+        if (c.before) {
             ASSERT_TRUE(pay::RecordCashPayment(cashOf(c.before)).ok);
+        }
         const closing::PaymentList seen = listed();
         ASSERT_TRUE(c.meanwhile().ok);
 
@@ -469,8 +470,9 @@ TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
              QSet<VisitDay> days;
              QStringList open;
              for (const closing::PaymentRow& r : rows)
-                 if (r.payment())
+                 if (r.payment()) {
                      EXPECT_FALSE(closing::WritePayment(r, true, r.rcpdat, "TESTER", days, &open));
+                 }
              return open;
          }},
     };
@@ -994,8 +996,9 @@ TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
         exec("QVSOCSD",
              "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL, "
              "CARDAP = NULL, CARDAT = NULL");
-        if (cancel)
+        if (cancel) {
             ASSERT_TRUE(pay::RecordCardEvent(fixtureCardEvent(false, 8000, "30012345")).ok);
+        }
         card::FakeTerminal terminal;
         terminal.replyWith(card::FormatReply(approvedReply(cancel ? "300199999999" : "30012345")));
         terminal.answerLate(600, 5000);

@@ -3,6 +3,7 @@
 #include "app/link/FakeHospitalLink.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Layout.h"
@@ -14,8 +15,10 @@
 #include "support/ScreenDriver.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -237,19 +240,54 @@ protected:
     {
         put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}});
     }
-    // A received visit of today with its receipt and a cash payment row.
-    static void payment(const char* patnum, const char* cash)
+    // A received visit of the day (today) with its receipt and a cash payment row.
+    static void payment(const char* patnum, const char* cash, const QString& on = day())
     {
-        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"STATUS", "B"}, {"PKGCOD", "P0101"}, {"CUSTCD", "C1"},
-                         {"PKGNME", "일반"}, {"PKGAMT", cash}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+        put("IMRESVMT", {{"PATNUM", patnum},
+                         {"EXMDAT", on},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "A"},
+                         {"EXMKND", "01"},
+                         {"EXMSEQ", "1"},
+                         {"ORDDAT", on},
+                         {"STATUS", "B"},
+                         {"PKGCOD", "P0101"},
+                         {"CUSTCD", "C1"},
+                         {"PKGNME", "일반"},
+                         {"PKGAMT", cash},
+                         {"CSTAMT", "0"},
+                         {"INSAMT", "0"},
+                         {"CADAMT", "0"},
                          {"PADAMT", "0"}});
-        put("IMRECEMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"RECDAT", day()}, {"RECNUM", "1"}, {"RCPTYP", "Y"}, {"STATUS", "B"},
-                         {"PKGAMT", cash}, {"CASAMT", cash}, {"CARAMT", "0"}, {"RCPDAT", day()}});
-        put("IMMAGAMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"ORDNUM", "1"}, {"CASAMT", cash}, {"CARAMT", "0"},
-                         {"RECDAT", day()}, {"RECNUM", "1"}, {"PKGCOD", "P0101"}, {"CUSTCD", "C1"}, {"RCPTYP", "Y"}});
+        put("IMRECEMT", {{"PATNUM", patnum},
+                         {"EXMDAT", on},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "A"},
+                         {"EXMKND", "01"},
+                         {"EXMSEQ", "1"},
+                         {"RECDAT", on},
+                         {"RECNUM", "1"},
+                         {"RCPTYP", "Y"},
+                         {"STATUS", "B"},
+                         {"PKGAMT", cash},
+                         {"CASAMT", cash},
+                         {"CARAMT", "0"},
+                         {"RCPDAT", on}});
+        put("IMMAGAMT", {{"PATNUM", patnum},
+                         {"EXMDAT", on},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "A"},
+                         {"EXMKND", "01"},
+                         {"EXMSEQ", "1"},
+                         {"ORDDAT", on},
+                         {"ORDNUM", "1"},
+                         {"CASAMT", cash},
+                         {"CARAMT", "0"},
+                         {"RECDAT", on},
+                         {"RECNUM", "1"},
+                         {"PKGCOD", "P0101"},
+                         {"CUSTCD", "C1"},
+                         {"RCPTYP", "Y"}});
     }
     static QStringList stamps(const char* table)
     {
@@ -257,6 +295,22 @@ protected:
                                                 "COALESCE(MAGAID, '') FROM %1 ORDER BY PATNUM")
                                      .arg(QLatin1String(table)));
     }
+    // The administrator's "Conver.." of the tab in view over the days from .. to,
+    // shown as the administrator shows it: a double click on the bottom panel.
+    void convert(TCLO010F1* s, int tab, const QDate& from, const QDate& to)
+    {
+        qvs::Config::setValue("AdministratorId", G_UserId);
+        s->findChild<QDateEdit*>("dtp_FromDate")->setDate(from);
+        s->findChild<QDateEdit*>("dtp_ToDate")->setDate(to);
+        s->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(tab);
+        auto* button = s->findChild<QPushButton*>("bbt_conver");
+        ASSERT_FALSE(button->isVisible());
+        QTest::mouseDClick(s->findChild<QWidget*>("Panel4"), Qt::LeftButton);
+        qvs::Config::setValue("AdministratorId", "");
+        ASSERT_TRUE(button->isVisible());
+        button->click();
+    }
+    QString statusLine(TCLO010F1* s) const { return s->findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
     TCLO010F1* open()
     {
         auto* s = new TCLO010F1;
@@ -464,6 +518,56 @@ TEST_P(ClosingScreen, ADepositTypedWithAFractionOfAWonIsRefusedAndTheWholeWonKep
     EXPECT_EQ(column("QVSOCSD", "SELECT CAST(RECAMT AS INTEGER) || ':' || CAST(BALAMT AS INTEGER) FROM IMMACAST "
                                 "WHERE MAGDAT = '" + day() + "'"),
               QStringList({"40000:10000"}));
+}
+
+// The receipts tab's conversion closes each open payment on its own payment day
+// and names its examinee; its fill by position stamped nothing and named the
+// payment day and the half-year code instead.
+TEST_P(ClosingScreen, ReceiptsConversionClosesEachPaymentOnItsPaymentDayAndNamesTheExaminee)
+{
+    const QDate paid(2025, 5, 16);
+    const QString on = paid.toString("yyyyMMdd");
+    patient("P3", "7003033456789", "이영희");
+    payment("P3", "5000", on);
+    std::unique_ptr<TCLO010F1> s(open());
+    convert(s.get(), TCLO010F1::ReceiptsTab, paid, paid);
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    for (const char* table : {"IMRESVMT", "IMRECEMT", "IMMAGAMT"})
+        EXPECT_EQ(stamps(table), QStringList({"P1::", "P2::", "P3:" + on + ":TESTER"})) << table;
+    EXPECT_EQ(statusLine(s.get()), "2025-05-16 P3 이영희  자료가 마감처리 되었습니다.");
+    // Its posting: the examinee's item and action of the payment day.
+    ASSERT_EQ(fake->callsOf(kPostItem).size(), 1u);
+    EXPECT_EQ(fake->callsOf(kPostItem)[0].params[0], "700303-3456789|" + on + "|01|M|H|1|5000|||||||");
+    EXPECT_EQ(fake->callsOf(kPostAction)[0].params[0], "700303-3456789|" + on + "|01|M|H|1|" + on + "|1|5000|0|||||||");
+
+    // Converted again, the closed payment is passed over.
+    fake->calls.clear();
+    s->findChild<QPushButton*>("bbt_conver")->click();
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1::", "P2::", "P3:" + on + ":TESTER"}));
+}
+
+// The overview tab's conversion closes each workplace's group on its visit day and
+// names the workplace.
+TEST_P(ClosingScreen, OverviewConversionClosesEachGroupOnItsVisitDayAndNamesTheWorkplace)
+{
+    const QDate visited(2025, 5, 16);
+    const QString on = visited.toString("yyyyMMdd");
+    patient("P3", "7003033456789", "이영희");
+    payment("P3", "5000", on);
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CSTAMT = 1000 WHERE PATNUM = 'P3'");  // the workplace's share
+    std::unique_ptr<TCLO010F1> s(open());
+    convert(s.get(), TCLO010F1::OverviewTab, visited, visited);
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    for (const char* table : {"IMRESVMT", "IMMAGAMT"})
+        EXPECT_EQ(stamps(table), QStringList({"P1::", "P2::", "P3:" + on + ":TESTER"})) << table;
+    EXPECT_EQ(column("QVSOCSD",
+                     "SELECT MAGDAT || ':' || CUSTCD || ':' || PKGCOD || ':' || MAGCNT || ':' || "
+                     "CAST(PKGAMT AS INTEGER) FROM IMMASUMT"),
+              QStringList({on + ":C1:01:1:5000"}));
+    EXPECT_EQ(statusLine(s.get()), "2025-05-16 C1 한빛산업  자료가 마감처리 되었습니다.");
 }
 
 TEST_P(ClosingScreen, ConversionStoresTheGroupSumsOnce)

@@ -548,7 +548,7 @@ TEST_P(FirstDayGroups, PrintGroupsAndJudgementClassesAreRegisteredFromTheTree)
         return;
     // Listed with the other groups of "예약코드", the kind shown at opening.
     for (const auto& [name, group, code, codeName] :
-         {std::array<QString, 4>{"검사묶음", "EPG", "01", "혈액검사"}, {"판정코드", "JGC", "A", "정상"}}) {
+         {std::array<QString, 4>{{"검사묶음", "EPG", "01", "혈액검사"}}, {{"판정코드", "JGC", "A", "정상"}}}) {
         QTreeWidgetItem* n = node(name);
         ASSERT_TRUE(n) << name.toStdString();
         tree->setCurrentItem(n);

@@ -81,8 +81,8 @@ protected:
             if (!emptied || qstrcmp(c[0], emptied) != 0)
                 put("IMOCODMT",
                     {{"GRPCOD", c[0]}, {"DTLCOD", c[1]}, {"DTLNME", c[2]}, {"DTLSEQ", "001"}, {"USETYP", "Y"}});
-        for (const auto& [code, name, type] : {std::array<const char*, 3>{"I1", "혈색소", "D"},
-                                               std::array<const char*, 3>{"G2101", "흉부촬영", "T"}})
+        for (const auto& [code, name, type] : {std::array<const char*, 3>{{"I1", "혈색소", "D"}},
+                                               std::array<const char*, 3>{{"G2101", "흉부촬영", "T"}}})
             put("QVSITEMT", {{"EXAMYY", kRefusedYear}, {"EXMCOD", code}, {"EXMNMK", name}, {"EXMNME", name},
                              {"RSLTYP", type}, {"FLMTYP", "Y"}, {"PRNGRP", "01"}, {"PRNSEQ", "001"},
                              {"USETYP", "Y"}});

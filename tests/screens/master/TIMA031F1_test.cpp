@@ -45,15 +45,15 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        for (const auto& [group, code, name, use, type] : std::initializer_list<std::array<const char*, 5>>{
-                 {"NOX", "N1", "소음", "Y", ""},
-                 {"DIS", "D1", "직업병", "Y", "01"},
-                 {"KND", "01", "특수", "Y", ""},
-                 {"KND", "02", "일반", "Y", ""},
-                 {"EPG", "G1", "혈액", "Y", ""},
-                 {"EPG", "G2", "소변", "Y", ""},
-                 {"TAG", "T1", "귀", "Y", ""},
-                 {"TAG", "T2", "폐", "N", ""}})
+        for (const auto& [group, code, name, use, type] :
+             std::initializer_list<std::array<const char*, 5>>{{{"NOX", "N1", "소음", "Y", ""}},
+                                                               {{"DIS", "D1", "직업병", "Y", "01"}},
+                                                               {{"KND", "01", "특수", "Y", ""}},
+                                                               {{"KND", "02", "일반", "Y", ""}},
+                                                               {{"EPG", "G1", "혈액", "Y", ""}},
+                                                               {{"EPG", "G2", "소변", "Y", ""}},
+                                                               {{"TAG", "T1", "귀", "Y", ""}},
+                                                               {{"TAG", "T2", "폐", "N", ""}}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", use},
                              {"DTLTYP", type}});
         item("I1", "청력", 1000, 600, "G1", "001");

@@ -97,7 +97,7 @@ protected:
         if (!ready())
             return;
         for (const auto& [group, code, name] : std::initializer_list<std::array<const char*, 3>>{
-                 {"KND", "01", "일반"}, {"KND", "02", "특수"}, {"NOX", "N1", "소음"}})
+                 {{"KND", "01", "일반"}}, {{"KND", "02", "특수"}}, {{"NOX", "N1", "소음"}}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
         put("IMCUSTMT", {{"CUSTCD", "C0002"}, {"CUSTYP", "1"}, {"CUSTNM", "다라공업"}, {"EXMTYP", "NYN"},
                          {"USETYP", "Y"}});
@@ -108,7 +108,7 @@ protected:
         package("01", "P0002", "야간묶음", "30000", "10000", "20000", "");
         package("02", "P0003", "소음특수", "70000", "0", "70000", "N1");
         for (const auto& [code, name, amount, ins] : std::initializer_list<std::array<const char*, 4>>{
-                 {"I1", "혈당", "5000", "0"}, {"I2", "간기능", "7000", "1000"}, {"I3", "흉부", "10000", "0"}})
+                 {{"I1", "혈당", "5000", "0"}}, {{"I2", "간기능", "7000", "1000"}}, {{"I3", "흉부", "10000", "0"}}})
             put("QVSITEMT", {{"EXAMYY", kIma070Year}, {"EXMCOD", code}, {"EXMNMK", name}, {"EXMNME", name},
                              {"EXMAMT", amount}, {"INSAMT", ins}, {"USETYP", "Y"}});
     }

@@ -65,18 +65,18 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        for (const auto& [group, code, name] : std::initializer_list<std::array<const char*, 3>>{
-                 {"INJ", "I1", "공단소견1"},
-                 {"INK", "K1", "공단조치1"},
-                 {"WOK", "W1", "업무가능"},
-                 {"MAN", "M1", "추적검사"},
-                 {"MAN", "M2", "근무중치료"},
-                 {"DIS", "D1", "직업병"},
-                 {"REL", "R1", "고혈압"},
-                 {"TAG", "T1", "귀"},
-                 {"JGC", "A", "정상"},
-                 {"EPG", "G1", "혈액"},
-                 {"EPG", "G2", "소변"}})
+        for (const auto& [group, code, name] :
+             std::initializer_list<std::array<const char*, 3>>{{{"INJ", "I1", "공단소견1"}},
+                                                               {{"INK", "K1", "공단조치1"}},
+                                                               {{"WOK", "W1", "업무가능"}},
+                                                               {{"MAN", "M1", "추적검사"}},
+                                                               {{"MAN", "M2", "근무중치료"}},
+                                                               {{"DIS", "D1", "직업병"}},
+                                                               {{"REL", "R1", "고혈압"}},
+                                                               {{"TAG", "T1", "귀"}},
+                                                               {{"JGC", "A", "정상"}},
+                                                               {{"EPG", "G1", "혈액"}},
+                                                               {{"EPG", "G2", "소변"}}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
         package("1", "P0001", "소음 특수", "99999999");
         package("2", "P0002", "지난 묶음", "20200101");

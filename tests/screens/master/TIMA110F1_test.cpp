@@ -46,17 +46,17 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        for (const auto& [group, code, name, seq, use] : std::initializer_list<std::array<const char*, 5>>{
-                 {"KND", "01", "일반", "1", "Y"},
-                 {"KND", "02", "특수", "2", "Y"},
-                 {"SEQ", "1", "1차", "1", "Y"},
-                 {"SEQ", "2", "2차", "2", "Y"},
-                 {"JGC", "A", "정상A", "1", "Y"},
-                 {"JGC", "B", "정상B", "2", "Y"},
-                 {"EPG", "G1", "혈액", "1", "Y"},
-                 {"XRA", "N", "정상소견", "2", "Y"},
-                 {"XRA", "K", "활동성", "1", "Y"},
-                 {"XRA", "X", "폐기된 결과", "3", "N"}})
+        for (const auto& [group, code, name, seq, use] :
+             std::initializer_list<std::array<const char*, 5>>{{{"KND", "01", "일반", "1", "Y"}},
+                                                               {{"KND", "02", "특수", "2", "Y"}},
+                                                               {{"SEQ", "1", "1차", "1", "Y"}},
+                                                               {{"SEQ", "2", "2차", "2", "Y"}},
+                                                               {{"JGC", "A", "정상A", "1", "Y"}},
+                                                               {{"JGC", "B", "정상B", "2", "Y"}},
+                                                               {{"EPG", "G1", "혈액", "1", "Y"}},
+                                                               {{"XRA", "N", "정상소견", "2", "Y"}},
+                                                               {{"XRA", "K", "활동성", "1", "Y"}},
+                                                               {{"XRA", "X", "폐기된 결과", "3", "N"}}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"DTLSEQ", seq},
                              {"USETYP", use}});
         item("I1", "혈색소", "D", "001");
@@ -178,7 +178,7 @@ TEST_P(TIMA110F1Test, OpeningListsTheDefaultItemsAndSavesNumberedRules)
     EXPECT_TRUE(questions.isEmpty());
 
     // A finding that has a rule in its group asks first; "No" stores nothing.
-    for (const QString& num : {"2", "3"})
+    for (const QString& num : QStringList{"2", "3"})
         rule("I2", "A", "J0002", num);
     rule("I2", "A", "J0002", "1");
     choose("AdvStringGrid1", 2, &TIMA110F1::AdvStringGrid1Click);

@@ -245,9 +245,9 @@ TEST_P(TIMA120F1Test, QuestionsAreLinkedToOrgansAndToTheYearsFactors)
     code("QUS", "Q0002", "O0001", "가래");
     code("QUS", "Q0003", "O0001", "쓰지 않는 질문", "N");
     for (const auto& [round, pkg, name, end] :
-         std::initializer_list<std::array<const char*, 4>>{{"1", "P0001", "소음", "99999999"},
-                                                           {"2", "P0001", "소음", "99999999"},
-                                                           {"1", "P0002", "분진", "20251231"}})
+         std::initializer_list<std::array<const char*, 4>>{{{"1", "P0001", "소음", "99999999"}},
+                                                           {{"2", "P0001", "소음", "99999999"}},
+                                                           {{"1", "P0002", "분진", "20251231"}}})
         put("IMPAKGMT", {{"EXAMYY", ima120TestYear},
                          {"EXMSEQ", round},
                          {"PKGCOD", pkg},

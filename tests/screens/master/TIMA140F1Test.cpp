@@ -63,8 +63,8 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        for (const auto& [code, name] :
-             std::initializer_list<std::array<const char*, 2>>{{"H01", "콜레스테롤"}, {"H02", "혈압"}, {"H05", "흡연"}})
+        for (const auto& [code, name] : std::initializer_list<std::array<const char*, 2>>{
+                 {{"H01", "콜레스테롤"}}, {{"H02", "혈압"}}, {{"H05", "흡연"}}})
             put("IMOCODMT", {{"GRPCOD", "HRZ"}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
     }
     void TearDown() override

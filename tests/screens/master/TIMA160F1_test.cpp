@@ -49,12 +49,12 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        for (const auto& [group, code, name, type, seq] : std::initializer_list<std::array<const char*, 5>>{
-                 {"CAN", "GCJ", "위암", "3", "1"},
-                 {"CAN", "MAJ", "유방암", "", "2"},
-                 {"GCJ", "1", "이상소견없음", "", ""},
-                 {"GCJ", "2", "위염", "", ""},
-                 {"MAJ", "1", "양성", "", ""}})
+        for (const auto& [group, code, name, type, seq] :
+             std::initializer_list<std::array<const char*, 5>>{{{"CAN", "GCJ", "위암", "3", "1"}},
+                                                               {{"CAN", "MAJ", "유방암", "", "2"}},
+                                                               {{"GCJ", "1", "이상소견없음", "", ""}},
+                                                               {{"GCJ", "2", "위염", "", ""}},
+                                                               {{"MAJ", "1", "양성", "", ""}}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"DTLTYP", type},
                              {"DTLSEQ", seq}, {"USETYP", "Y"}});
     }

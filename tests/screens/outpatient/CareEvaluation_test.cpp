@@ -162,9 +162,9 @@ TEST(CareRiskCounts, ActivityScoreCountsAnUnansweredQuestionAsMinusOne)
     GeneralAnswers a;
     EXPECT_EQ(ActivityScore(a, false), 0);  // no questionnaire row
     EXPECT_EQ(ActivityScore(a, true), -3);
-    a.activity = {2, kNone, 1};
+    a.activity = {{2, kNone, 1}};
     EXPECT_EQ(ActivityScore(a, true), 2);
-    a.activity = {7, 7, 7};
+    a.activity = {{7, 7, 7}};
     EXPECT_EQ(ActivityScore(a, true), 21);
 }
 
@@ -302,10 +302,10 @@ TEST(CareEvaluation, AVisitsClassesDiseaseStateLinesAndStoredValues)
 {
     CareLoad treated;
     treated.hasGeneral = true;
-    treated.general.diagnosed = {1, 1, 0, 1, 1, 1, 1};  // hypertension
-    treated.general.medication = {1, 1, 0, 1, 1, 1, 1};  // on medication
+    treated.general.diagnosed = {{1, 1, 0, 1, 1, 1, 1}};   // hypertension
+    treated.general.medication = {{1, 1, 0, 1, 1, 1, 1}};  // on medication
     treated.general.smoking = 1;
-    treated.general.activity = {3, 3, 3};
+    treated.general.activity = {{3, 3, 3}};
     ResultValues& r = treated.results.values;
     r.systolic = "150";
     r.diastolic = "95";
@@ -610,13 +610,13 @@ TEST_P(CareAppraisal, RelativeRisksByAgeAddUpPerDiseaseAndABadRowIsNamed)
     EXPECT_EQ(young.panels.value("pn_hra933"), "1.05");
     EXPECT_EQ(young.panels.value("pn_hra945"), "2.5");
     EXPECT_FALSE(young.panels.contains("pn_hra924"));
-    EXPECT_EQ(young.totals, (std::array<QString, 4>{"1.6", "1.2", "1.05", "2.5"}));
+    EXPECT_EQ(young.totals, (std::array<QString, 4>{{"1.6", "1.2", "1.05", "2.5"}}));
     EXPECT_EQ(young.faults, QStringList{"HRB/1/S1"});
 
     in.age = 70;
     const Appraisal old = Appraise(in);
     EXPECT_EQ(old.panels.value("pn_hra911"), "2");
-    EXPECT_EQ(old.totals, (std::array<QString, 4>{"2.3", "1.4", "1.1", "3"}));
+    EXPECT_EQ(old.totals, (std::array<QString, 4>{{"2.3", "1.4", "1.1", "3"}}));
 
     // No drinking days look alcohol up with 0; missing glasses of a drinking day not at all.
     in.drinkingDays = 0;
@@ -626,7 +626,7 @@ TEST_P(CareAppraisal, RelativeRisksByAgeAddUpPerDiseaseAndABadRowIsNamed)
     EXPECT_FALSE(Appraise(in).panels.contains("pn_hra933"));
 
     const Appraisal nothing = Appraise(AppraisalInput{.age = 50, .drinkingDays = 5});
-    EXPECT_EQ(nothing.totals, (std::array<QString, 4>{"1", "1", "1", "1"}));
+    EXPECT_EQ(nothing.totals, (std::array<QString, 4>{{"1", "1", "1", "1"}}));
 }
 
 QVS_BOTH_ENGINES(CareAppraisal);
@@ -635,7 +635,7 @@ TEST(CareEvaluation, RiskMemosAndCompellingIndicationsInTheOrderOfTheLoad)
 {
     CareLoad l;
     l.hasGeneral = l.hasOutpatient = true;
-    l.general.diagnosed = {1, 1, 1, 1, 1, 1, 1};
+    l.general.diagnosed = {{1, 1, 1, 1, 1, 1, 1}};
     l.general.smoking = 1;
     l.outpatient.history[1] = true;   // myocardial infarction
     l.outpatient.history[10] = true;  // chronic kidney disease
@@ -651,13 +651,11 @@ TEST(CareEvaluation, RiskMemosAndCompellingIndicationsInTheOrderOfTheLoad)
     r.waist = "95";
     const Evaluation e = Evaluate(l, "M", 50);
     const std::array<QStringList, 7> expected = {
-        QStringList{"◈ 혈압 : 1도 고혈압 + 강제적응", "◈ 미세알부민뇨증", "◈ 흡연", "◈ 고지혈증(이상지질혈증)"},
-        QStringList{"◈ 심근경색증 병력", "◈ 만성신장질환", "◈ 현미경적 요검사: 원주(cast)", "◈ creatinine의 상승"},
-        QStringList{"◈ 심근경색증 병력", "◈ 만성신장질환", "◈ 현미경적 요검사: 원주(cast)", "◈ 만성신장질환"},
-        QStringList{"◈ 관상동맥심질환"},
-        QStringList{"◈ 혈압 : 1도 고혈압 + 강제적응", "◈ 고밀도지단백", "◈ 흡연"},
-        QStringList{"◈ 복부비만"},
-        QStringList{"◈ 공복혈당장애"}};
+        {QStringList{"◈ 혈압 : 1도 고혈압 + 강제적응", "◈ 미세알부민뇨증", "◈ 흡연", "◈ 고지혈증(이상지질혈증)"},
+         QStringList{"◈ 심근경색증 병력", "◈ 만성신장질환", "◈ 현미경적 요검사: 원주(cast)", "◈ creatinine의 상승"},
+         QStringList{"◈ 심근경색증 병력", "◈ 만성신장질환", "◈ 현미경적 요검사: 원주(cast)", "◈ 만성신장질환"},
+         QStringList{"◈ 관상동맥심질환"}, QStringList{"◈ 혈압 : 1도 고혈압 + 강제적응", "◈ 고밀도지단백", "◈ 흡연"},
+         QStringList{"◈ 복부비만"}, QStringList{"◈ 공복혈당장애"}}};
     for (size_t m = 0; m < expected.size(); ++m)
         EXPECT_EQ(e.riskMemos[m], expected[m]) << "mm_rest0" << m + 1;
     EXPECT_EQ(e.compelling, (QStringList{"심근경색증 병력", "만성신장질환", "만성신장질환"}));
@@ -665,8 +663,8 @@ TEST(CareEvaluation, RiskMemosAndCompellingIndicationsInTheOrderOfTheLoad)
     // A diagnosed hypertensive on medication: the treatment wording, and the treatment line for the lipid factors.
     CareLoad treated;
     treated.hasGeneral = true;
-    treated.general.diagnosed = {1, 1, 0, 1, 1, 1, 1};
-    treated.general.medication = {1, 1, 0, 1, 1, 1, 1};
+    treated.general.diagnosed = {{1, 1, 0, 1, 1, 1, 1}};
+    treated.general.medication = {{1, 1, 0, 1, 1, 1, 1}};
     treated.results.values.systolic = "118";
     treated.results.values.diastolic = "76";
     const Evaluation t = Evaluate(treated, "F", 60);
@@ -678,7 +676,7 @@ TEST(CareEvaluation, RiskFactorTabLinesAndMarkedOrganPanels)
 {
     CareLoad l;
     l.hasGeneral = l.hasOutpatient = true;
-    l.general.diagnosed = {1, 1, 1, 0, 1, 1, 1};  // diabetes
+    l.general.diagnosed = {{1, 1, 1, 0, 1, 1, 1}};  // diabetes
     l.general.smoking = 1;
     l.general.drinkingDays = 3;
     l.general.glasses = "5";

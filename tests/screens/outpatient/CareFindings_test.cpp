@@ -237,7 +237,7 @@ TEST_P(CareRiskFindings, EachVisitGetsItsLinesPanelsAndGroupHeight)
              in.sex = "F";
              in.age = 50;
              in.familyAnswer = "12212";
-             in.family = {0, 1, 1, 0, 1};
+             in.family = {{0, 1, 1, 0, 1}};
              in.hypertensionDiagnosed = true;
              in.diabetesDiagnosed = true;
              in.diabetesMedication = 0;

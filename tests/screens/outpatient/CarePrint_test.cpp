@@ -105,8 +105,9 @@ TEST(CareTabPages, SectionHeightsAndRiskListsFollowTheTextLength)
         const auto [l, r] = vc080::SplitRiskList(numbered(n));
         EXPECT_EQ(l.size(), left) << n;
         EXPECT_EQ(r.size(), right) << n;
-        if (n == 20)
+        if (n == 20) {
             EXPECT_EQ(r.value(6), "14");
+        }
     }
 }
 

@@ -39,14 +39,14 @@ TEST(CareAnswers, GeneralQuestionnairePadsDiseasesAndReadsDigitsAsItems)
     const GeneralAnswers a = DecodeGeneral(general("1"), faults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(",").toStdString();
     // "1" padded with "2": diagnosed stroke, "no" for the six other diseases
-    EXPECT_EQ(a.diagnosed, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(a.medication, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(a.family, (std::array<int, 5>{0, 1, 1, 1, 0}));
+    EXPECT_EQ(a.diagnosed, (std::array<int, 7>{{0, 1, 1, 1, 1, 1, 1}}));
+    EXPECT_EQ(a.medication, (std::array<int, 7>{{0, 1, 1, 1, 1, 1, 1}}));
+    EXPECT_EQ(a.family, (std::array<int, 5>{{0, 1, 1, 1, 0}}));
     EXPECT_EQ(a.hepatitisB, 2);
     EXPECT_EQ(a.smoking, 1);
     EXPECT_EQ(a.smokeYears, "10");
     EXPECT_EQ(a.drinkingDays, 0);
-    EXPECT_EQ(a.activity, (std::array<int, 3>{2, 7, 0}));
+    EXPECT_EQ(a.activity, (std::array<int, 3>{{2, 7, 0}}));
     EXPECT_FALSE(a.diabetesInFamily);
     EXPECT_TRUE(DecodeGeneral(general("1", "12211"), faults).diabetesInFamily);
 }
@@ -59,9 +59,9 @@ TEST(CareAnswers, MissingOrNonDigitPositionsStayUnansweredAndNameTheirColumn)
     QStringList faults;
     const GeneralAnswers a = DecodeGeneral(r, faults);
     EXPECT_EQ(faults, (QStringList{"QUE021", "QUE041", "QUE061"}));
-    EXPECT_EQ(a.family, (std::array<int, 5>{0, 1, kNone, kNone, kNone}));
+    EXPECT_EQ(a.family, (std::array<int, 5>{{0, 1, kNone, kNone, kNone}}));
     EXPECT_EQ(a.smoking, kNone);
-    EXPECT_EQ(a.activity, (std::array<int, 3>{2, kNone, 0}));
+    EXPECT_EQ(a.activity, (std::array<int, 3>{{2, kNone, 0}}));
     EXPECT_EQ(a.diagnosed[0], 0);  // the sound columns are read
 }
 
@@ -82,11 +82,11 @@ TEST(CareAnswers, OutpatientRowDefaultsPaddingAndNutritionFallback)
     EXPECT_EQ(a.pastDisease, 1);  // empty read as "2" (아니오)
     EXPECT_TRUE(a.history[0] && a.history[1]);
     EXPECT_FALSE(a.history[2] || a.history[13]);
-    EXPECT_EQ(a.obstetric, (std::array<int, 4>{0, 1, 0, 2}));
-    EXPECT_EQ(a.nutrition, (std::array<int, 11>{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1}));
-    EXPECT_EQ(a.workConditions, (std::array<bool, 9>{false, true}));
+    EXPECT_EQ(a.obstetric, (std::array<int, 4>{{0, 1, 0, 2}}));
+    EXPECT_EQ(a.nutrition, (std::array<int, 11>{{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1}}));
+    EXPECT_EQ(a.workConditions, (std::array<bool, 9>{{false, true}}));
     EXPECT_EQ(a.fitness, 2);
-    EXPECT_EQ(a.treatment, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(a.treatment, (std::array<bool, 3>{{false, false, true}}));
 
     r.QUE091 = "5";  // own answers win over the fallback, and a short text is a fault
     r.JUGCOD = "J0009";
@@ -115,10 +115,10 @@ TEST(CareAnswers, EncodingStoresDigitsFlagsScoreDaysAndFitness)
     a.remark1 = "  가족 확인 ";
     a.pastDisease = 0;
     a.history[13] = true;
-    a.obstetric = {1, 1, 0, 3};  // "④ 기타 원인" is the fourth item
+    a.obstetric = {{1, 1, 0, 3}};  // "④ 기타 원인" is the fourth item
     a.nutrition.fill(0);
     a.advice[1] = true;
-    a.treatment = {true, false, false};
+    a.treatment = {{true, false, false}};
     a.treatmentOther = "ignored while 기타 is unticked";
     a.fitness = 3;
     const IMOBBQMTRow r = EncodeOutpatient(a, items<3>({7, 3}));  // "7+", "3", none

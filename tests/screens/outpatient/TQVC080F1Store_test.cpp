@@ -11,7 +11,7 @@ namespace {
     {"PATNUM", "P1"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}, \
         {"ORDDAT", "20250310"}
 
-const CareVisit kCare{"P1", "20250310", "1", "1", "01", "1", "20250310", "800101-1000000"};
+const CareVisit kCare{{"P1", "20250310", "1", "1", "01", "1"}, "20250310", "800101-1000000"};
 
 }  // namespace
 
@@ -60,8 +60,8 @@ TEST_P(CareStore, LoadReadsAnswersWithFallbackAndResultsAndWritesNothing)
     const CareLoad l = LoadCareVisit(kCare, "M", "45");
     EXPECT_TRUE(l.hasGeneral && l.hasOutpatient);
     EXPECT_EQ(l.faults, QStringList{});
-    EXPECT_EQ(l.general.diagnosed, (std::array<int, 7>{0, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(l.general.medication, (std::array<int, 7>{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(l.general.diagnosed, (std::array<int, 7>{{0, 1, 1, 1, 1, 1, 1}}));
+    EXPECT_EQ(l.general.medication, (std::array<int, 7>{{1, 1, 1, 1, 1, 1, 1}}));
     EXPECT_TRUE(l.general.diabetesInFamily);
     EXPECT_EQ(l.outpatient.pastDisease, 1);
     EXPECT_EQ(l.outpatient.nutrition[10], 2);  // from IMPOLL7T
@@ -88,7 +88,7 @@ TEST_P(CareStore, SaveInsertsThenUpdatesAndDeleteSticks)
     s.answers.pastDisease = 0;
     s.answers.nutrition.fill(0);
     s.answers.fitness = 2;
-    s.activity = {7, 3, kNone};
+    s.activity = {{7, 3, kNone}};
     s.physicianRemark = " 추적 관찰 ";
     IMORESLTRow risk;
     risk.RSLT51 = "저위험";
@@ -106,7 +106,7 @@ TEST_P(CareStore, SaveInsertsThenUpdatesAndDeleteSticks)
     s.answers.fitness = 0;
     s.sheetNumber = 2;
     s.sheetText = "혈압 관리";
-    s.riskTexts = std::array<QString, 7>{"a", "b", "c", "d", "e", "f", "g"};
+    s.riskTexts = std::array<QString, 7>{{"a", "b", "c", "d", "e", "f", "g"}};
     risk.RSLT51 = "중등도위험";
     s.onsetRisk = risk;
     EXPECT_FALSE(SaveCareVisit(kCare, s));
@@ -115,7 +115,7 @@ TEST_P(CareStore, SaveInsertsThenUpdatesAndDeleteSticks)
     EXPECT_EQ(value("SELECT JUGCOD FROM IMOBBQMT"), "J0001");
     EXPECT_EQ(value("SELECT RSLT51 FROM IMORESLT"), "중등도위험");
     const CareLoad l = LoadCareVisit(kCare, "M", "45");
-    EXPECT_EQ(l.sheetTexts, (std::array<QString, 4>{"", "혈압 관리", "", ""}));
+    EXPECT_EQ(l.sheetTexts, (std::array<QString, 4>{{"", "혈압 관리", "", ""}}));
     EXPECT_EQ(l.riskTexts[6], "g");
 
     DeleteCareVisit(kCare);
@@ -127,7 +127,7 @@ TEST_P(CareStore, SaveInsertsThenUpdatesAndDeleteSticks)
 TEST_P(CareStore, AFailingSaveLeavesNothingWritten)
 {
     CareSave s;
-    s.riskTexts = std::array<QString, 7>{"a"};
+    s.riskTexts = std::array<QString, 7>{{"a"}};
     IMORESLTRow risk;
     risk.RSLT61 = QString(40, u'9');  // wider than the column: the last write fails
     s.onsetRisk = risk;

@@ -487,8 +487,9 @@ TEST_P(CareScreen, PageRulesEnableAndClearDependentControls)
         EXPECT_EQ(get("ed_qu4431")->isEnabled(), s.current) << s.item;
         EXPECT_EQ(get("ed_qu4432")->isEnabled(), s.current) << s.item;
         for (const char* e : {"ed_qu4421", "ed_qu4431"})
-            if (!get(e)->isEnabled())
+            if (!get(e)->isEnabled()) {
                 EXPECT_EQ(text(e), "") << e;  // a disabled edit is emptied
+            }
     }
 
     choose("rg_que471", 0);

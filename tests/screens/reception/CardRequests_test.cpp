@@ -215,7 +215,7 @@ protected:
     pay::CardEvent event(bool cancel, qint64 amount) const
     {
         pay::CardEvent e;
-        e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+        e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
         e.cancel = cancel;
         e.date = "20240105";
         e.today = today();
@@ -266,16 +266,19 @@ protected:
     static void expectNothingAgainstTheTerminal(const LoggingTerminal& t, const QString& cancelled = {})
     {
         const QString held = heldOnReceipt();
-        if (!held.isEmpty())
+        if (!held.isEmpty()) {
             EXPECT_TRUE(t.given.contains(held)) << "the receipt holds " << held.toStdString() << ", given back";
+        }
         const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
         for (auto it = t.given.cbegin(); it != t.given.cend(); ++it)
             EXPECT_TRUE(it.key() == held || !open.empty()) << "approval " << it.key().toStdString() << " lost";
         for (const pay::OpenCardRequest& r : open) {
-            if (r.approved() && !r.cancel())
+            if (r.approved() && !r.cancel()) {
                 EXPECT_TRUE(t.given.contains(r.CARDAP)) << "listed as approved: " << r.CARDAP.toStdString();
-            if (r.approved() && r.cancel())
+            }
+            if (r.approved() && r.cancel()) {
                 EXPECT_TRUE(t.cancels.contains(cancelled)) << "listed as cancelled at the terminal";
+            }
         }
         EXPECT_EQ(chargeSum("CARAMT"), fmt::Whole(receipt("CARAMT")));
     }
@@ -310,8 +313,9 @@ protected:
             EXPECT_EQ(note.contains("[정리]"), settle->isEnabled());
             EXPECT_TRUE(record->isEnabled());
             // A request whose cancel went out is never shown as a plain approval.
-            if (r.cancelSent())
+            if (r.cancelSent()) {
                 EXPECT_TRUE(r.what().contains("취소 보냄"));
+            }
             const bool terminalDid = r.cancel() ? t.cancels.contains(cancelled) : t.given.contains(t.last);
             const bool onReceipt = r.cancel() ? heldOnReceipt().isEmpty() : heldOnReceipt() == t.last;
             if (terminalDid && !onReceipt) {
@@ -463,8 +467,9 @@ TEST_P(CardRequests, AnApprovalStoppedAnywhereAfterTheAnswerIsRecordedOrListedTr
                 EXPECT_TRUE(t.given.isEmpty());
             else
                 EXPECT_TRUE(r.result.message.contains("[미결카드]")) << r.result.message.toStdString();
-            if (r.result.message.contains("취소하지도 못했습니다"))
+            if (r.result.message.contains("취소하지도 못했습니다")) {
                 EXPECT_FALSE(t.given.isEmpty());
+            }
         }
         settleInTheWindow(t);
     }
@@ -494,8 +499,9 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
         if (!heldOnReceipt().isEmpty()) {
             // Not recorded: listed, and until it is settled the receipt takes no other money event.
             ASSERT_EQ(pay::OpenCardRequests().size(), 1u);
-            if (!killed)
+            if (!killed) {
                 EXPECT_TRUE(r.result.message.contains("미결카드")) << r.result.message.toStdString();
+            }
             pay::CashEvent cash;
             cash.key = event(false, 0).key;
             cash.date = "20240105";
@@ -607,8 +613,9 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
         EXPECT_EQ(d->findChild<QPushButton*>("bbt_settle")->isEnabled(), c.settle);
         EXPECT_TRUE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
         // [정리] of a cancel the terminal made is refused also when asked for directly.
-        if (!c.settle)
+        if (!c.settle) {
             EXPECT_FALSE(pay::SettleCardRequest(q.REQNUM, false).ok);
+        }
         // A closed day: [기록] is refused naming the way, and nothing is written.
         put("IMMACAST", {{"MAGDAT", kReceiptDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"},
                          {"RECAMT", "0"}, {"BALAMT", "0"}});
@@ -631,8 +638,9 @@ TEST_P(CardRequests, EachListedStateHasATrueWayAndAClosedDayNamesIt)
         delete d;
         EXPECT_EQ(heldOnReceipt(), cancel ? QString() : QStringLiteral("00000001"));
         EXPECT_EQ(chargeSum("CARAMT"), fmt::Whole(receipt("CARAMT")));
-        if (!cancel)  // the kept answer's, or the request's own day for a typed number
+        if (!cancel) {  // the kept answer's, or the request's own day for a typed number
             EXPECT_EQ(receipt("CARDAT").left(8), c.kept ? QStringLiteral("20240105") : today());
+        }
     }
 }
 

@@ -110,13 +110,13 @@ TEST(BundleCancerRule, StomachTenPercentAndTheBaseOnce)
     // Stomach class "3": b(1) 20000 and a 10000; breast's consultation is not counted twice.
     const std::vector<desk::CancerSumRow> rows{
         {"Y1012", "1", 10000}, {"EXMSUM", "1", 20000}, {"Y1012", "2", 10000}};
-    const vpkg::BundleCancer c = vpkg::BundleCancerAmounts(rows, {"3", "1", "1", "1", "1"}, "C1");
+    const vpkg::BundleCancer c = vpkg::BundleCancerAmounts(rows, {{"3", "1", "1", "1", "1"}}, "C1");
     EXPECT_EQ(c.package, 30000);
     EXPECT_EQ(c.insurance, 27000);
     EXPECT_EQ(c.classes[1], "2");  // a class with its consultation row becomes 공단100%
     EXPECT_EQ(c.classes[2], "1");
-    EXPECT_EQ(vpkg::BundleCancerAmounts(rows, {"3", "1", "1", "1", "1"}, "H2309").package, 27000);
-    EXPECT_EQ(vpkg::BundleCancerAmounts({}, {"1", "1", "1", "1", "1"}, "C1").package, 0);
+    EXPECT_EQ(vpkg::BundleCancerAmounts(rows, {{"3", "1", "1", "1", "1"}}, "H2309").package, 27000);
+    EXPECT_EQ(vpkg::BundleCancerAmounts({}, {{"1", "1", "1", "1", "1"}}, "C1").package, 0);
 }
 
 TEST(LocalSettings, ReadsTheSectionKeyAnyCase)
@@ -520,7 +520,8 @@ TEST_P(DeskDialogs, CancelWithAPersonalAmountLeftAndNoOpenReceiptDeletesNothing)
 TEST_P(DeskDialogs, AddingPackagesWritesTheTypesTextOnce)
 {
     const VisitDay k = visit("A", "01", "1", "A");
-    vpkg::BundleInput in{k, "A", "C1", year, {}, {"1", "1", "1", "1", "1"}, false};
+    vpkg::BundleInput in{
+        .key = k, .status = "A", .CUSTCD = "C1", .EXAMYY = year, .classes = {{"1", "1", "1", "1", "1"}}};
     vpkg::AddPackages(in, {{"PK01", "일반 검진", "01", "1000", "1000", "0", {}},
                            {"PK15", "특수", "15", "2000", "2000", "0", {}}});
     vpkg::AddPackages(in, {{"PK01", "일반 검진", "01", "1000", "1000", "0", {}}});  // already there
@@ -571,8 +572,9 @@ TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
                      {"EXMSEQ", "1"}, {"RECDAT", k.ORDDAT}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
     EXPECT_EQ(vpkg::RemovalRefusal(k, "PKS"),
               "수납내역이 있습니다.\n\n수납 취소를 하신 후 PKS를 취소를 하실 수 있습니다.");
-    const vpkg::BundleResult r = vpkg::RemovePackages({k, "B", "C1", year, {}, {"2", "1", "1", "1", "1"}, false},
-                                                      {{"PKS", "PKS", {}, {}, {}, {}, "1"}});
+    const vpkg::BundleResult r = vpkg::RemovePackages(
+        {.key = k, .status = "B", .CUSTCD = "C1", .EXAMYY = year, .classes = {{"2", "1", "1", "1", "1"}}},
+        {{"PKS", "PKS", {}, {}, {}, {}, "1"}});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
 }

@@ -605,8 +605,9 @@ TEST_P(DeskMoney, TheDeskFitsA1280By800ScreenAndTheDialogHeadingsTheirColumns)
         << "desk " << natural.height() << " frame " << frame.height() << " chrome " << chrome.height();
     EXPECT_LE(natural.width() + frame.width(), 1280 - chrome.width());
     for (QWidget* c : desk.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!c->isHidden() && !c->geometry().isEmpty())
+        if (!c->isHidden() && !c->geometry().isEmpty()) {
             EXPECT_TRUE(desk.rect().contains(c->geometry())) << c->objectName().toStdString();
+        }
 
     // Every heading of the dialogs' lists fits its column on one line.
     TIMD016F1 added;
@@ -614,9 +615,10 @@ TEST_P(DeskMoney, TheDeskFitsA1280By800ScreenAndTheDialogHeadingsTheirColumns)
     for (QWidget* dialog : {static_cast<QWidget*>(&added), static_cast<QWidget*>(&bundle)})
         for (StringGrid* g : dialog->findChildren<StringGrid*>())
             for (int c = 0; c < g->colCount(); ++c)
-                if (!g->isColumnHidden(c) && !g->cells(c, 0).isEmpty() && g->width() > 0)
+                if (!g->isColumnHidden(c) && !g->cells(c, 0).isEmpty() && g->width() > 0) {
                     EXPECT_LE(g->fontMetrics().horizontalAdvance(g->cells(c, 0)) + 8, g->columnWidth(c))
                         << g->objectName().toStdString() << " " << g->cells(c, 0).toStdString();
+                }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_P(DeskVisitLoad, AReceivedVisitShowsItsStoredValuesAndWhatIsStillOpen)
     EXPECT_EQ(v.instp1, 0);
     EXPECT_EQ(v.instp2, 2);
     EXPECT_EQ(v.natitp, 0);
-    EXPECT_EQ(v.cantp, (std::array<int, 5>{0, 0, 1, 0, 0}));
+    EXPECT_EQ(v.cantp, (std::array<int, 5>{{0, 0, 1, 0, 0}}));
     EXPECT_TRUE(v.firstStageShown);
     // A received visit keeps its stored added amounts.
     const std::pair<const char*, const char*> amounts[] = {
@@ -124,13 +124,13 @@ TEST_P(DeskVisitLoad, PreviousRoundsAreThoseBeforeTheVisitOrBeforeItsFirstRound)
     visit("20260301", "A", {{"ORDDAT", "20260320"}}, "2");
     EXPECT_EQ(desk::LoadVisit(key("20250301"), true).previousRounds, (std::array<QString, 3>{}));
     const LoadedVisit first = desk::LoadVisit(key("20260301"), true);
-    EXPECT_EQ(first.previousRounds, (std::array<QString, 3>{"20250301", "20250320", ""}));
+    EXPECT_EQ(first.previousRounds, (std::array<QString, 3>{{"20250301", "20250320", ""}}));
     // A second round looks before its first round, not before itself.
     VisitDay second = key("20260301", "2");
     second.ORDDAT = "20260320";
     const LoadedVisit later = desk::LoadVisit(second, true);
     ASSERT_TRUE(later.found);
-    EXPECT_EQ(later.previousRounds, (std::array<QString, 3>{"20250301", "20250320", ""}));
+    EXPECT_EQ(later.previousRounds, (std::array<QString, 3>{{"20250301", "20250320", ""}}));
 }
 
 QVS_BOTH_ENGINES(DeskVisitLoad);
@@ -149,12 +149,22 @@ TEST(DeskHealthCentre, AnInsurerPaidCancerVisitWithoutAHealthCentreAsksInTheActi
         const char* action;
         const char* asked;
     } cases[] = {
-        {"stomach 공단100%, reserved", "04", {1, 0, 0, 0, 0}, "", "예약", "보건소 정보가 없습니다...예약 하시겠습니까?"},
-        {"liver 공단100%, received", "04", {0, 0, 0, 1, 0}, "", "접수", "보건소 정보가 없습니다...접수 하시겠습니까?"},
-        {"stomach 10%부담", "04", {2, 0, 0, 0, 0}, "", "예약", ""},
-        {"cervix 공단100%", "04", {0, 0, 0, 0, 1}, "", "예약", ""},
-        {"a health centre chosen", "04", {1, 0, 0, 0, 0}, "H001", "접수", ""},
-        {"another kind", "01", {1, 0, 0, 0, 0}, "", "예약", ""},
+        {"stomach 공단100%, reserved",
+         "04",
+         {{1, 0, 0, 0, 0}},
+         "",
+         "예약",
+         "보건소 정보가 없습니다...예약 하시겠습니까?"},
+        {"liver 공단100%, received",
+         "04",
+         {{0, 0, 0, 1, 0}},
+         "",
+         "접수",
+         "보건소 정보가 없습니다...접수 하시겠습니까?"},
+        {"stomach 10%부담", "04", {{2, 0, 0, 0, 0}}, "", "예약", ""},
+        {"cervix 공단100%", "04", {{0, 0, 0, 0, 1}}, "", "예약", ""},
+        {"a health centre chosen", "04", {{1, 0, 0, 0, 0}}, "H001", "접수", ""},
+        {"another kind", "01", {{1, 0, 0, 0, 0}}, "", "예약", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(desk::HealthCentreQuestion(c.kind, c.classes, c.healcd, QString::fromUtf8(c.action)),

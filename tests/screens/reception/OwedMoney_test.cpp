@@ -127,8 +127,9 @@ TEST_P(OwedMoney, AReceiptPaidInPartIsOnEveryUnpaidListWithWhatItOwes)
         // 수납관리's unpaid list and its total.
         const cashier::DailyLists lists = cashier::LoadDailyLists(kReceiptDay, kReceiptDay, {}, false);
         ASSERT_EQ(lists.unpaid.size(), c.owed ? 1u : 0u);
-        if (c.owed)
+        if (c.owed) {
             EXPECT_EQ(lists.unpaid[0].balance, c.owed);
+        }
         EXPECT_EQ(lists.unpaidTotal, c.owed);
 
         // The closing's 미납.

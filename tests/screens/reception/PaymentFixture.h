@@ -57,7 +57,7 @@ inline const char* const kReceiptDay = "20240105";
 
 inline pay::ReceiptKey fixtureReceipt()
 {
-    return {"P1", kReceiptDay, "1", "B", "01", "1", kReceiptDay, "1"};
+    return {{"P1", kReceiptDay, "1", "B", "01", "1"}, kReceiptDay, "1"};
 }
 
 inline card::Reply approvalOfReceiptDay(const char* number)

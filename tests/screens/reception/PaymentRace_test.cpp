@@ -11,7 +11,7 @@
 
 namespace {
 
-const pay::ReceiptKey kKey = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+const pay::ReceiptKey kKey = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
 
 pay::CashEvent cashOn(qint64 cash, const pay::Seen& seen)
 {
@@ -100,8 +100,9 @@ TEST_P(PaymentRace, OfTwoEventsFromTheSameReadingOneGoesThroughAndTheOtherIsTold
         SCOPED_TRACE(c.name);
         exec("QVSOCSD", "DELETE FROM IMMAGAMT");
         exec("QVSOCSD", "UPDATE IMRECEMT SET RCPTYP = 'N', RCPDAT = NULL, CASAMT = 0, CARAMT = 0, CARDNO = NULL");
-        if (QByteArray(c.before) == "cash")
+        if (QByteArray(c.before) == "cash") {
             ASSERT_TRUE(pay::RecordCashPayment(cashOn(3000, unpaid)).ok);
+        }
         const std::vector<pay::EventResult> r = atOnce(c.first, c.second);
         EXPECT_NE(r[0].ok, r[1].ok) << r[0].message.toStdString() << " / " << r[1].message.toStdString();
         const pay::EventResult& refused = r[0].ok ? r[1] : r[0];

@@ -112,7 +112,7 @@ protected:
     static pay::CashEvent cash(const char* number, qint64 amount, const char* date = "20240105")
     {
         pay::CashEvent e;
-        e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", number};
+        e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", number};
         e.STATUS = "B";
         e.PKGCOD = "P0101";
         e.CUSTCD = "C1";
@@ -148,7 +148,7 @@ TEST_P(PaymentEvents, RefusedEventsWriteNothing)
         {"card cancel of a missing receipt",
          [] {
              pay::CardEvent e;
-             e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "9"};
+             e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "9"};
              e.cancel = true;
              return pay::RecordCardEvent(e);
          },
@@ -181,7 +181,7 @@ TEST_P(PaymentEvents, AFailedChargeRowLeavesTheReceiptAsItWas)
 TEST_P(PaymentEvents, CardApprovalOfANewReceiptKeepsTheReply)
 {
     pay::CardEvent e;
-    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", ""};
+    e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", ""};
     e.date = "20240105";
     e.today = "20240105";
     e.amount = 15000;

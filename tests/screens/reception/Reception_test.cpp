@@ -170,7 +170,7 @@ protected:
         in.INSTP1 = in.INSTP2 = "1";
         in.CUSTCD = "C1";
         in.HEALTP = "N";
-        in.CANTP = {"1", "1", "1", "1", "1"};
+        in.CANTP = {{"1", "1", "1", "1", "1"}};
         in.AGRTYP = "Y";
         in.NATITP = "N";
         in.CUSTYP = in.RCPTYP = "N";
@@ -252,8 +252,8 @@ TEST_P(ReceptionTest, YearAndPackageTypesAreThoseOfTheVisitRead)
                                                    {"P1", today, "1", "A", "09", "1", today},
                                                    {"P7", today, "1", "A", "01", "1", today},
                                                    {"P8", today, "1", "A", "01", "1", today}})
-        for (const QString& jugdot : {"D1", "D3", ""})
-            for (const QString& custcd : {"C1", "C2", "C9", "H0004"})
+        for (const QString& jugdot : QStringList{"D1", "D3", ""})
+            for (const QString& custcd : QStringList{"C1", "C2", "C9", "H0004"})
                 for (const bool addContract : {true, false}) {
                     SCOPED_TRACE((k.PATNUM + " " + k.EXMKND + "/" + k.EXMSEQ + " " + jugdot + " " + custcd)
                                      .toStdString() +
@@ -526,7 +526,7 @@ TEST_P(ReceptionTest, AVisitReceivedAgainOwesItsAddedItemsAtTheDeskAndIsPaid)
     RIMRECEMT stored;
     ASSERT_EQ(stored.ListDayReceipts("P1", today), 1);
     pay::CashEvent e;
-    e.key = {"P1", today, "1", "A", "01", "1", today, stored.RECNUM[0]};
+    e.key = {{"P1", today, "1", "A", "01", "1"}, today, stored.RECNUM[0]};
     e.STATUS = "B";
     e.CUSTCD = "C1";
     e.ADDTYP = "Y";
@@ -563,7 +563,7 @@ TEST_P(ReceptionTest, ReservationAddsTheSleepEndoscopyPriceOnce)
     in.EXAMYY = year;
     in.PKGCOD = "P";
     in.CUSTCD = "C1";
-    in.CANTP = {"1", "1", "1", "1", "1"};
+    in.CANTP = {{"1", "1", "1", "1", "1"}};
     in.PADAMT = 10000;
     in.sleepEndoscopy = true;
     const ReservationOutcome first = Reserve(in);
@@ -750,8 +750,7 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
              return Receive(in).stale;
          },
          "진행상태: 예약 → 접수"},
-        {"B cancels a reception A cancelled", [&] { Receive(input()); },
-         [&] { CancelVisit(cancelOf("B", shown())); },
+        {"B cancels a reception A cancelled", [&] { Receive(input()); }, [&] { CancelVisit(cancelOf("B", shown())); },
          [&](const kit::VisitSeen& seen) {
              const CancelOutcome out = CancelVisit(cancelOf("B", seen));
              EXPECT_EQ(out.result, CancelResult::Stale);
@@ -759,13 +758,9 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
          },
          "진행상태: 접수 → 예약"},
         {"B cancels a reservation A received", [] {}, [&] { Receive(input()); },
-         [&](const kit::VisitSeen& seen) { return CancelVisit(cancelOf("A", seen)).holder; },
-         "진행상태: 예약 → 접수"},
+         [&](const kit::VisitSeen& seen) { return CancelVisit(cancelOf("A", seen)).holder; }, "진행상태: 예약 → 접수"},
         {"B reserves over a visit A received", [] {}, [&] { Receive(input()); },
-         [&](const kit::VisitSeen&) {
-             return Reserve(reservationOverNone()).stale;
-         },
-         "진행상태: 없음 → 접수"},
+         [&](const kit::VisitSeen&) { return Reserve(reservationOverNone()).stale; }, "진행상태: 없음 → 접수"},
         {"B adds an item to a visit A set back to reserved", [&] { Receive(input()); },
          [&] { CancelVisit(cancelOf("B", shown())); },
          [&](const kit::VisitSeen& seen) {
@@ -791,7 +786,12 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
          "진행상태: 접수 → 예약"},
         {"B adds a package to a visit A received", [] {}, [&] { Receive(input()); },
          [&](const kit::VisitSeen& seen) {
-             vpkg::BundleInput in{input().key, "A", "C1", year, {}, {"1", "1", "1", "1", "1"}, false, seen};
+             vpkg::BundleInput in{.key = input().key,
+                                  .status = "A",
+                                  .CUSTCD = "C1",
+                                  .EXAMYY = year,
+                                  .classes = {{"1", "1", "1", "1", "1"}},
+                                  .seen = seen};
              const vpkg::BundleResult r = vpkg::AddPackages(in, {{"PK02", "추가 묶음", "01", "1000", "1000", "0", {}}});
              EXPECT_TRUE(r.stale);
              return r.message;
@@ -894,7 +894,7 @@ protected:
     pay::ReceiptKey openReceipt()
     {
         const QString recnum = value("SELECT CAST(RECNUM AS INTEGER) FROM IMRECEMT WHERE RCPTYP = 'N'");
-        return {"P1", today, "1", "A", "01", "1", today, recnum};
+        return {{"P1", today, "1", "A", "01", "1"}, today, recnum};
     }
     pay::CashEvent cashOf(const pay::ReceiptKey& key, qint64 owed) const
     {
@@ -1013,11 +1013,13 @@ TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
                 EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMRECEMT"), 0);
                 EXPECT_EQ(sum("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '%수납%'"), 0);
                 EXPECT_EQ(value("SELECT COUNT(*) FROM IMEXAMMT WHERE EXMCOD = 'X1'"), "0");
-                if (c.reception)
+                if (c.reception) {
                     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
+                }
                 // The terminal was asked only when the card's check came before the cancel.
-                if (c.card && asked > 0)
+                if (c.card && asked > 0) {
                     EXPECT_TRUE(atTerminalCancelled);
+                }
             }
         }
 }
@@ -1159,14 +1161,15 @@ TEST_P(VisitRace, AReceptionAndAPaymentOfTheVisitAtOnceWaitForEachOther)
                 }
                 std::this_thread::yield();
             }
-            paid = pay::RecordCashPayment(cashOf({"P1", today, "1", "A", "01", "1", today, "1"}, 8000));
+            paid = pay::RecordCashPayment(cashOf({{"P1", today, "1", "A", "01", "1"}, today, "1"}, 8000));
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
         EXPECT_TRUE(received.found);
         EXPECT_EQ(received.stale, QString());
         EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
-        if (!paid.ok)
+        if (!paid.ok) {
             EXPECT_EQ(paid.message, QString::fromUtf8(pay::kVisitNotReceived));
+        }
         EXPECT_EQ(sum("SELECT SUM(CASAMT) FROM IMRECEMT"), paid.ok ? 8000 : 0);
         EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"), paid.ok ? 8000 : 0);
     }

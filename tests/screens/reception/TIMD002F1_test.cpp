@@ -191,8 +191,9 @@ TEST(BulkRows, RowsThatCannotBeReservedAreNamed)
         f[5] = c.date;
         const QString why = bulk::RowRefusal(f, 7);
         EXPECT_EQ(!why.isEmpty(), c.refused) << c.resno << " " << c.date;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)의 ")) << why.toStdString();
+        }
         EXPECT_EQ(why.isEmpty() ? QString() : "7번째 자료 (홍길동)의 " + bulk::RefusalReason(f), why);
     }
     // The desk takes no examinee without a name: the row is named by its number alone.
@@ -862,7 +863,7 @@ rcpt::ReservationInput imdDeskReservation(const QString& patnum, const QString& 
     in.CUSTCD = "W1";
     in.PKGCOD = "P";
     in.PKGNME = "데스크 묶음";
-    in.CANTP = {"1", "1", "1", "1", "1"};
+    in.CANTP = {{"1", "1", "1", "1", "1"}};
     in.seen = kit::VisitSeen::none(in.key);
     return in;
 }

@@ -348,7 +348,7 @@ TEST_P(TIMD015F1Payment, APaymentOfAReceiptPaidElsewhereSinceIsRefusedAndTheList
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
     pay::CashEvent cashier;
-    cashier.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    cashier.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     cashier.STATUS = "B";
     cashier.PKGAMT = 50000;
     cashier.INSAMT = 12345;
@@ -747,7 +747,7 @@ TEST_P(TIMD015F1Payment, TheCardDialogMasksTheNumberReadAndSendsTypedDigits)
 TEST_P(TIMD015F1Payment, APartPaidByCardShowsTheCardsPartBesideItsAmount)
 {
     pay::CardEvent e;
-    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     e.date = "20240105";
     e.today = today();
     e.amount = 3000;
@@ -772,7 +772,7 @@ TEST_P(TIMD015F1Payment, ACardCancelAlreadyMadeElsewhereSaysSo)
     auto fake = std::make_shared<card::FakeTerminal>("1234567");
     card::installTerminal(fake);
     pay::CardEvent e;
-    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     e.date = "20240105";
     e.today = today();
     e.amount = 42660;
@@ -861,7 +861,7 @@ TEST_P(TIMD015F1Payment, ARefusedRecordOfAnApprovalSendsItsCancelAndSaysWhich)
 TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
 {
     pay::CardEvent e;
-    e.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    e.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     e.date = "20240105";
     e.today = today();
     e.amount = 42660;

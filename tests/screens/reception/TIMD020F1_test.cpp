@@ -228,8 +228,9 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
             ASSERT_EQ(g->rowCount(), int(lines.size()) + 1);
             for (int i = 0; i < int(lines.size()); ++i) {
                 expectRowAsRead(g, i + 1, lines[i].cells);
-                if (tab == 1)
+                if (tab == 1) {
                     EXPECT_EQ(g->cells(TIMD020F1::SpMark, i + 1), lines[i].duplicate ? "◀" : "") << "row " << i + 1;
+                }
             }
         }
     }

@@ -28,8 +28,9 @@ TEST(HistoryRules, LdlValue)
         SCOPED_TRACE(std::string(c.tc) + "/" + c.hdl + "/" + c.tg);
         const std::optional<QString> v = hist::LdlValue(c.tc, c.hdl, c.tg);
         EXPECT_EQ(v.has_value(), c.ldl != nullptr);
-        if (v && c.ldl)
+        if (v && c.ldl) {
             EXPECT_EQ(*v, QString::fromLatin1(c.ldl));
+        }
     }
 }
 

@@ -425,7 +425,7 @@ TEST_P(TIMD070F1Screen, ASplitReceiptShowsItsCashAndCardAndItsCardCancelKeepsThe
     card::installTerminal(fake);
     exec("QVSOCSD", "UPDATE IMRECEMT SET PKGAMT = 0, CSTAMT = 0, INSAMT = 0, PADAMT = 8000 WHERE PATNUM = 'P1'");
     pay::CardEvent byCard;
-    byCard.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    byCard.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     byCard.date = byCard.today = "20240105";
     byCard.amount = 3000;
     byCard.CARDNO = kCardNumber;
@@ -571,7 +571,7 @@ TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAr
     clickRow(w, "AdvStringGrid1", "AdvStringGrid1Click", 1);
     ASSERT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "P1");
     pay::CashEvent desk;
-    desk.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    desk.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     desk.STATUS = "B";
     desk.PKGAMT = 50000;
     desk.INSAMT = 12345;
@@ -597,7 +597,7 @@ TEST_P(TIMD070F1Screen, AnEventOnAStaleListIsRefusedSaysWhatChangedAndTheListsAr
     ASSERT_EQ(p->cells(TIMD070F1::PaidPatnum, 2), "P2");
     clickRow(w, "AdvStringGrid2", "AdvStringGrid2Click", 2);
     pay::CashEvent back;
-    back.key = {"P2", "20240105", "1", "B", "01", "1", "20240105", "2"};
+    back.key = {{"P2", "20240105", "1", "B", "01", "1"}, "20240105", "2"};
     back.STATUS = "D";
     back.date = "20240105";
     ASSERT_TRUE(pay::RecordCashCancel(back).ok);
@@ -621,7 +621,7 @@ TEST_P(TIMD070F1Screen, APaymentOfARowPaidElsewhereIsRefusedBeforeTheQuestion)
     ASSERT_TRUE(firstRead.startsWith("최종 조회시간 : ")) << firstRead.toStdString();
     ASSERT_EQ(grid(w, "AdvStringGrid1")->cells(TIMD070F1::UnpaidPatnum, 1), "P1");
     pay::CardEvent byCard;
-    byCard.key = {"P1", "20240105", "1", "B", "01", "1", "20240105", "1"};
+    byCard.key = {{"P1", "20240105", "1", "B", "01", "1"}, "20240105", "1"};
     byCard.date = byCard.today = "20240105";
     byCard.amount = 42660;
     byCard.CARDNO = kCardNumber;

@@ -40,8 +40,9 @@ TEST(CancerKeyEntry, LimitsStopTheEnterWithTheirMessage)
     for (const Case& c : cases) {
         const Entered e = Enter(c.items, "M", "40", c.kind);
         EXPECT_EQ(e.message, c.message) << QStringList(c.items.keys()).join(',').toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_TRUE(e.cells.isEmpty());
+        }
     }
     EXPECT_EQ(Enter(cancerItems({{"CIRABD", "32"}}), "M", "40", "04").waist, std::optional<QString>("81"));
 }
@@ -278,7 +279,7 @@ TEST_P(CancerEntryWrites, BulkTextSaveFillsDefaultsOnceAndLeavesAJudgedVisit)
     for (const char* code : {"E6541", "G2101", "T1", "T2"})
         item(a, code, "T", "");
     item(judged, "T1", "T", "");
-    auto lines = [&](const QString& patnum, const VisitDay& v) {
+    auto lines = [&](const QString& patnum, const VisitDay&) {
         std::vector<TextLine> out;
         for (const char* code : {"E6541", "G2101", "T1", "T2"}) {
             const QString n = ordnum(patnum, code);

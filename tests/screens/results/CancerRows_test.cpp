@@ -1,4 +1,5 @@
 #include "screens/results/CancerRows.h"
+#include "screens/results/CancerFindings.h"
 #include "support/DbFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,9 @@ TEST(CancerRowTable, NamesEveryStoredStomachColumnOnce)
         listed << QLatin1String(f.column);
         for (const QString& c : f.controls)
             EXPECT_TRUE(controls.insert(c).second) << c.toStdString();
-        if (f.rule != Rule::Flags)
+        if (f.rule != Rule::Flags) {
             EXPECT_EQ(f.controls.size(), 1) << f.column;
+        }
     }
     EXPECT_EQ(listed, columns);
     const auto boxes = [](const char* column) {
@@ -233,6 +235,30 @@ TEST_P(CancerRowWrites, RefusedSavesWriteNothing)
     EXPECT_EQ(count("QVSOCSD", "IMCANGMT"), 0);
     EXPECT_EQ(findings(), 0);
     EXPECT_EQ(Delete(OrganRow::Stomach, judged), Deleted::Judged);
+}
+
+// A breast save whose reading ticks a site another reading holds writes nothing
+// and says why in words, the sites named where the save is asked for them.
+TEST_P(CancerRowWrites, ABreastSaveWhoseReadingIsRefusedWritesNothingAndSaysWhy)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    const canfind::Site upperOuter{.code = "C01", .caption = QStringLiteral("①상외측"), .ticked = true};
+    ASSERT_EQ(canfind::AddReading(v, "C99", QStringLiteral("석회화"), "", {{"1", {upperOuter}}}),
+              canfind::Change::Done);
+    Input in;
+    in.values = {{"JUGTYP", "C01"}};
+    in.reading =
+        ReadingAdd{.JUGCOD = "C99", .JUGNME = QStringLiteral("낭종성"), .date = "", .sides = {{"1", {upperOuter}}}};
+    QString refusal;
+    EXPECT_EQ(Save(OrganRow::Breast, v, in, "20250311", &refusal), Saved::ReadingRefused);
+    EXPECT_EQ(refusal, QStringLiteral("다른 판독소견에 등록된 병변위치입니다.\r\n\r\n①상외측 (석회화)"));
+    EXPECT_EQ(Save(OrganRow::Breast, v, in, "20250311"), Saved::ReadingRefused);
+    EXPECT_EQ(SavedMessage(OrganRow::Breast, Saved::ReadingRefused),
+              QStringLiteral("다른 판독소견에 등록된 병변위치입니다."));
+    EXPECT_EQ(count("QVSOCSD", "IMCANMAT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMCANMNT"), 1);
 }
 
 TEST_P(CancerRowWrites, DeleteRemovesOneOrgansRowsOnly)

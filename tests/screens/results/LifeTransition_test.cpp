@@ -190,8 +190,9 @@ TEST(LifeTransitionBodyMass, IndexFromHeightAndWeight)
         const std::optional<double> bmi = lifetx::BodyMassIndex(c.height, c.weight, &bad);
         EXPECT_EQ(bmi, c.index) << c.height << "/" << c.weight;
         EXPECT_EQ(bad, c.bad) << c.height << "/" << c.weight;
-        if (bmi)
+        if (bmi) {
             EXPECT_EQ(lifetx::BodyMassText(*bmi), QLatin1String(c.text));
+        }
     }
 }
 

@@ -180,7 +180,7 @@ TEST_P(ReexamWrites, AFailingPackageWriteLeavesNoLine)
 
 TEST_P(ReexamWrites, ConfirmationPassesOverConfirmedAndOpenLifeTransitionVisits)
 {
-    jug030::Visit v{"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT, "P01", "DR1", "N"};
+    jug030::Visit v{{"P1", first_.EXMDAT(), "1", "1", "01", "1"}, first_.ORDDAT, "P01", "DR1", "N"};
     EXPECT_EQ(jug030::Withdraw(v), jug030::Outcome::NotConfirmed);
     EXPECT_EQ(jug030::Confirm(v, "20250320"), jug030::Outcome::Done);
     EXPECT_EQ(column("QVSOCSD", "SELECT STATUS || JUGDAT || JUGDOT FROM IMRESVMT"), QStringList({"D20250320DR1"}));

@@ -112,8 +112,9 @@ TEST_P(StatusLists, JudgementStatusShowsTheFindingsOfEachVisitAndExportsThem)
     const QStringList first = {"1",  day,         "P1",         "가가",   resno,    "M",      "",
                                "1, R2", "정상, 재검사", "일반", "한국상사", "상반기", "일반", "일반검진", "1차"};
     for (int c = 0; c < first.size(); ++c)
-        if (c != 6)  // the age moves with the year
+        if (c != 6) {  // the age moves with the year
             EXPECT_EQ(g->cells(c, 1), first[c]) << "column " << c;
+        }
     EXPECT_FALSE(g->cells(6, 1).isEmpty());
     EXPECT_EQ(g->cells(5, 2), "F");
     EXPECT_EQ(g->cells(7, 3), "A");

@@ -34,7 +34,7 @@ TEST(ConsultationRules, MarksReferencesAndMealSuffix)
 TEST(ConsultationRules, DiseaseDigitsAndSummary)
 {
     using con010::Answers;
-    const Answers no{1, 1, 1, 1, 1, 1, 1};
+    const Answers no{{1, 1, 1, 1, 1, 1, 1}};
     Answers diag = no, treat = no;
     diag[2] = 0;
     treat[2] = 0;
@@ -46,8 +46,8 @@ TEST(ConsultationRules, DiseaseDigitsAndSummary)
     EXPECT_EQ(con010::DiseaseDigits(treat), "0212222");
     EXPECT_EQ(con010::DiseaseSummary(no, no), "");
     // Short stored values pad with "no answer"; a character that is no digit is none.
-    EXPECT_EQ(con010::ReadDiseaseDigits("12"), (Answers{0, 1, -1, -1, -1, -1, -1}));
-    EXPECT_EQ(con010::ReadDiseaseDigits("1X2 0"), (Answers{0, -1, 1, -1, -1, -1, -1}));
+    EXPECT_EQ(con010::ReadDiseaseDigits("12"), (Answers{{0, 1, -1, -1, -1, -1, -1}}));
+    EXPECT_EQ(con010::ReadDiseaseDigits("1X2 0"), (Answers{{0, -1, 1, -1, -1, -1, -1}}));
     diag = no;
     diag[5] = 0;
     diag[0] = 0;
@@ -129,7 +129,7 @@ TEST_P(ConsultationWrites, ConsultedFlagKeepsTheStoredRequest)
 
 TEST_P(ConsultationWrites, DiseaseAnswersMakeOrRewriteTheQuestionnaire)
 {
-    con010::Answers d{1, 1, 0, 1, 1, 1, 0}, t{1, 1, 0, 1, 1, 1, -1};
+    con010::Answers d{{1, 1, 0, 1, 1, 1, 0}}, t{{1, 1, 0, 1, 1, 1, -1}};
     con010::SaveDiseaseAnswers(day, d, t);
     EXPECT_EQ(v("SELECT QUE011 || '/' || QUE012 || '/' || QUE021 || '/' || QUE092 FROM IMPOL00T"),
               "2212221/2212220/22222/000000");

@@ -400,8 +400,9 @@ TEST_P(LifeJudgementSaves, JudgementSavesWithItsTextsAndTakesOnlyADoctorForTheLo
         const jug040::Outcome o = jug040::SaveJudgement(judgement(c.doctor), c.login);
         EXPECT_EQ(o.written, c.written) << c.doctor << "/" << c.login;
         EXPECT_EQ(stored("SELECT DOCTOR FROM IMJUDG7T"), QLatin1String(c.stored)) << c.doctor << "/" << c.login;
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(o.message, "판정의사를 선택하십시오.");
+        }
     }
     EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
     EXPECT_EQ(stored("SELECT JUGTXT || '/' || COALESCE(JUGTX2, '') || '/' || JUGTX3 FROM IMJUDG7T"), "고혈압//※ 위험");

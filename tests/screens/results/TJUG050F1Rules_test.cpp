@@ -63,7 +63,7 @@ TEST_P(CancerConfirmation, ConfirmStampsTheOrganRowsThereAreAndWithdrawalKeepsTh
     EXPECT_EQ(stored("JUGDAT", "P1", "IMCANGMT"), "20250315");
     EXPECT_EQ(stored("JUGDAT", "P1", "IMCANHMT"), "20250315");
     EXPECT_EQ(stored("JUGDAT", "P2", "IMCANMAT"), "20240101");
-    for (const QString& t : {"IMCANMAT", "IMCANCCT", "IMCANUMT"})
+    for (const QString& t : QStringList{"IMCANMAT", "IMCANCCT", "IMCANUMT"})
         EXPECT_EQ(count("QVSOCSD", t), t == u"IMCANMAT" ? 1 : 0) << t.toStdString();  // no row made
 
     const jug050::Judgement w = jug050::Withdraw(day("P1"));

@@ -788,8 +788,9 @@ TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
         ASSERT_EQ(g->itemIndex(), c.chosen) << c.caption;
         press(get<QLabel>(c.caption));
         EXPECT_EQ(g->itemIndex(), -1) << c.caption;
-        if (c.edit)
+        if (c.edit) {
             EXPECT_EQ(get<QLineEdit>(c.edit)->isEnabled(), c.editOpenAfter) << c.caption;
+        }
     }
     // The histology combos keep their state when the biopsy choice is taken back.
     get<qview::QuestionGroup>("rg_cotyp4")->setItemIndex(0);

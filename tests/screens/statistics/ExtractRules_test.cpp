@@ -32,8 +32,9 @@ TEST(ExtractQuestionnaires, EveryAnswerColumnIsOneOfItsTable)
         QList<int> cols;
         for (const tng030::Decode& d : l.answers) {
             EXPECT_NE(t->column(d.column), nullptr) << l.table.toStdString() << " " << d.column.toStdString();
-            if (!d.with.isEmpty())
+            if (!d.with.isEmpty()) {
                 EXPECT_NE(t->column(d.with), nullptr) << d.with.toStdString();
+            }
             cols << d.col;
         }
         // Every answer column of the grid is decoded once, none twice.

@@ -181,7 +181,7 @@ TEST_P(BurdenCorrection, TheCorrectionChargesWhatTheDeskChargesForTheBurden)
         in.INSUNO = "I-" + patnum;
         in.HEPTYP = in.EKGTYP = in.PAPTYP = in.PAPTP2 = in.INSTP1 = in.INSTP2 = "1";
         in.CUSTCD = "W2";
-        in.CANTP = {"1", "1", "1", "1", "1"};
+        in.CANTP = {{"1", "1", "1", "1", "1"}};
         in.CUSTYP = bears ? "Y" : "N";
         in.RCPTYP = "N";
         in.discountRate = rcpt::DiscountRate(true, bears ? 1 : 0, "1", "W2", "02");

@@ -727,8 +727,9 @@ TEST_P(HelpScreens, ABadFeeFileIsRefusedWithAMessageAndLeavesNothingToSave)
         EXPECT_TRUE(messages[0].contains(c.said)) << messages[0].left(300).toStdString();
         EXPECT_TRUE(messages[0].endsWith("불러온 자료는 없습니다.")) << messages[0].left(300).toStdString();
         EXPECT_LT(messages[0].size(), 400);
-        if (c.kind != BadFile::Content)
+        if (c.kind != BadFile::Content) {
             EXPECT_TRUE(messages[0].contains(path));
+        }
         EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(0, 1), "");
         EXPECT_EQ(grid(w, "AdvStringGrid3")->cells(1, 0), "검사항목(0)");
         click(w, "bbt_insert1");

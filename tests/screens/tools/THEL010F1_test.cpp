@@ -196,8 +196,9 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_EQ(cell(5, 10), "23,460");
     for (int r = 0; r < burden->rowCount(); ++r)
         for (int c = 0; c <= THEL010F1::BuResult; ++c)
-            if (!burden->cells(c, r).isEmpty())
+            if (!burden->cells(c, r).isEmpty()) {
                 EXPECT_EQ(cell(r + 4, c + 1), burden->cells(c, r)) << r << "/" << c;
+            }
     EXPECT_EQ(cell(5, THEL010F1::BuMark + 1), "<none>");  // the marks stay off the sheet
     // Only the burden list is exported.
     tab("TabSheet2");
