@@ -73,8 +73,9 @@ inline void ExpectEachRefused(TNumEdit* field, const Field& f, QStringList& told
             // Told at once, the field showing what it is left with.
             EXPECT_EQ(told, QStringList{c.words});
             EXPECT_EQ(fmt::Amount(field->text()), fmt::Amount(left));
-            if (left.isEmpty())
+            if (left.isEmpty()) {
                 EXPECT_EQ(field->text().trimmed(), "");
+            }
             QObject::disconnect(watch);
             QTest::keyClick(field, Qt::Key_Return);
             for (const QString& t : shownAfter)

@@ -543,8 +543,9 @@ TEST(ReportBarcode, Code39Values)
 // Korean session. A family nothing installed serves falls back, and is told.
 TEST(ReportFonts, TheFormsFamiliesAreDrawnByThePackagesFonts)
 {
-    if (InKoreanSession())
+    if (InKoreanSession()) {
         ASSERT_TRUE(FontsListedInKorean());
+    }
     const bool korean = FontsListedInKorean();
     const struct {
         const char* design;
@@ -572,8 +573,9 @@ TEST(ReportFonts, TheFormsFamiliesAreDrawnByThePackagesFonts)
     const ResolvedFamily missing = resolveFamily("없는글꼴");
     EXPECT_FALSE(missing.found);
     EXPECT_EQ(missing.family, korean ? "나눔고딕" : "NanumGothic");
-    if (!InKoreanSession())
+    if (!InKoreanSession()) {
         EXPECT_EQ(AgainInKoreanSession(), "");
+    }
 }
 
 TEST(ReportLayout, PageByPageGivesTheSamePages)

@@ -301,8 +301,9 @@ TEST_F(ReportOutput, MissingPictureIsToldOnceARunAndOnlyWherePicturesAreConfigur
 // with the particle its name takes.
 TEST_F(ReportOutput, OnlyAFontTrulyMissingIsToldAfterThePreview)
 {
-    if (InKoreanSession())
+    if (InKoreanSession()) {
         ASSERT_TRUE(FontsListedInKorean());
+    }
     const auto preview = [](const QStringList& families) {
         Form f("TFONT");
         Report& r = f.addReport("QuickRep1", PageSetup::a4Portrait(), Unit::Mm);
@@ -329,8 +330,9 @@ TEST_F(ReportOutput, OnlyAFontTrulyMissingIsToldAfterThePreview)
     EXPECT_EQ(said, QStringList{"ReportMessage: 일부 항목을 양식대로 찍지 못했습니다. 나머지는 그대로 찍었습니다.\n"
                                 "글꼴 HY견고딕이 없어 기본 글꼴로 찍었습니다.\n"
                                 "글꼴 휴먼옛체가 없어 기본 글꼴로 찍었습니다."});
-    if (!InKoreanSession())
+    if (!InKoreanSession()) {
         EXPECT_EQ(AgainInKoreanSession(), "");
+    }
 }
 
 TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)

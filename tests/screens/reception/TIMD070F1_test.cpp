@@ -323,8 +323,9 @@ TEST_P(TIMD070F1Screen, ReprintOfACardEventMasksTheStoredNumber)
 // a Korean session too, is drawn in them: the preview closes without a box.
 TEST_P(TIMD070F1Screen, AReceiptPreviewWithThePackagesFontsEndsWithoutABox)
 {
-    if (InKoreanSession())
+    if (InKoreanSession()) {
         ASSERT_TRUE(FontsListedInKorean());
+    }
     put("IMMAGAMT", {{"PATNUM", "P2"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
                      {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"ORDNUM", "1"}, {"STATUS", "D"}, {"CASAMT", "15000"},
                      {"CARAMT", "0"}, {"RECDAT", "20240105"}, {"RECNUM", "2"}, {"PKGCOD", "P0101"}});
@@ -346,8 +347,9 @@ TEST_P(TIMD070F1Screen, AReceiptPreviewWithThePackagesFontsEndsWithoutABox)
     QMetaObject::invokeMethod(w, "AdvStringGrid3DblClick");
     EXPECT_EQ(windows, QStringList{"ReportPreview"});
     w->close();
-    if (!InKoreanSession())
+    if (!InKoreanSession()) {
         EXPECT_EQ(AgainInKoreanSession(), "");
+    }
 }
 
 // The receipt's title and foot carry the institution's name (the code row
