@@ -122,11 +122,13 @@ TEST_P(Req100Screen, TheMarkedWorkplacesOfAGroupTakeTheIndustryCode)
 TEST_P(Req100Screen, AnIndustrySaveRefusedHalfWayIsToldOnce)
 {
     if (engine() == db::Engine::SQLite) {
-        exec("QVSOCSD", "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT WHEN NEW.CUSTCD = 'C002' BEGIN "
-                        "SELECT RAISE(ABORT, 'refused'); END");
+        exec("QVSOCSD",
+             "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT WHEN NEW.CUSTCD = 'C002' BEGIN "
+             "SELECT RAISE(ABORT, 'refused'); END");
     } else {
-        exec("QVSOCSD", "CREATE FUNCTION FAILIND() RETURNS trigger AS $$ BEGIN IF NEW.CUSTCD = 'C002' THEN "
-                        "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD",
+             "CREATE FUNCTION FAILIND() RETURNS trigger AS $$ BEGIN IF NEW.CUSTCD = 'C002' THEN "
+             "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
         exec("QVSOCSD", "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT FOR EACH ROW EXECUTE FUNCTION FAILIND()");
     }
     StringGrid* summary = query(1);

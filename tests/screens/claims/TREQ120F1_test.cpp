@@ -368,8 +368,9 @@ TEST_P(Req120Screen, AFileNotMadeIsToldOnceAndTheRowKeepsTheFileOnDisk)
         sqlite ? "CREATE TRIGGER FAILNFL BEFORE UPDATE OF NFILNM ON IMRESVMT BEGIN SELECT RAISE(ABORT, 'refused'); END"
                : "CREATE TRIGGER FAILNFL BEFORE UPDATE OF NFILNM ON IMRESVMT FOR EACH ROW EXECUTE FUNCTION FAILNFL()";
     if (!sqlite)
-        exec("QVSOCSD", "CREATE FUNCTION FAILNFL() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$"
-                        " LANGUAGE plpgsql");
+        exec("QVSOCSD",
+             "CREATE FUNCTION FAILNFL() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$"
+             " LANGUAGE plpgsql");
     const struct {
         const char* what;
         const char* choice;
