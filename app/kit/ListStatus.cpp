@@ -2,6 +2,9 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <exception>
+#include <utility>
+
 namespace kit {
 namespace {
 
@@ -57,6 +60,17 @@ QString StoppedPartWay(int done, const QString& did, const QString& noneDone)
                           "다시 조회하여 남은 자료를 확인한 뒤 다시 하십시오.")
         .arg(done)
         .arg(did);
+}
+
+ProgressUndone::ProgressUndone(QStatusBar* bar, QString undone)
+    : bar_(bar), undone_(std::move(undone)), uncaught_(std::uncaught_exceptions())
+{
+}
+
+ProgressUndone::~ProgressUndone()
+{
+    if (std::uncaught_exceptions() > uncaught_)
+        bar_->showMessage(undone_);
 }
 
 }  // namespace kit

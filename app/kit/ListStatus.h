@@ -1,10 +1,11 @@
 #pragma once
 // The status line of a list's query.
+#include <QString>
+
 #include <functional>
 
 class QLabel;
 class QStatusBar;
-class QString;
 
 namespace kit {
 
@@ -26,5 +27,23 @@ void TellAfterQuery(QLabel* line, const QString& done, const std::function<void(
 // rows before it were `did` ("판정확정"), that one and those after it were not;
 // `noneDone` when none was.
 QString StoppedPartWay(int done, const QString& did, const QString& noneDone);
+
+// Held inside a save's run (kit::WriteOrTell) whose rows' progress goes to the
+// status line ("... 자료가 처리 되었습니다."): when the run throws (its rows
+// undone), the line says `undone` as the error leaves, before the box tells
+// it, so the two never tell two outcomes. A run that fails by its result says
+// `undone` itself.
+class ProgressUndone {
+public:
+    ProgressUndone(QStatusBar* bar, QString undone);
+    ~ProgressUndone();
+    ProgressUndone(const ProgressUndone&) = delete;
+    ProgressUndone& operator=(const ProgressUndone&) = delete;
+
+private:
+    QStatusBar* bar_;
+    QString undone_;
+    int uncaught_;
+};
 
 }  // namespace kit

@@ -93,6 +93,13 @@ QString PrinterChoice::message() const
         case NoPrinter:
             return QStringLiteral(
                 "프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n프린터의 설정이 올바른지 확인하세요");
+        case NoDefault:
+            // The printer settings window's "기본프린터" is not this one: say which is meant.
+            return QStringLiteral(
+                "이 컴퓨터에 기본 프린터가 정해져 있지 않습니다.\n"
+                "이 용지는 컴퓨터의 기본 프린터로 인쇄됩니다. 바탕화면의 프린터 설정에서 쓸 프린터를 기본 "
+                "프린터로 정하거나, 전산 담당자에게 기본 프린터 설정을 부탁하십시오.\n"
+                "(코드 > 프린터설정의 기본프린터는 영수증, 입금 조회와 견적서를 인쇄하는 프린터입니다.)");
     }
     return {};
 }
@@ -101,7 +108,10 @@ PrinterChoice chooseDefaultPrinter(const PrinterSystem& printers)
 {
     PrinterChoice c;
     c.printer = printers.defaultPrinter();
-    c.status = c.printer.isEmpty() ? PrinterChoice::NoPrinter : PrinterChoice::Chosen;
+    if (!c.printer.isEmpty())
+        c.status = PrinterChoice::Chosen;
+    else
+        c.status = printers.printers().isEmpty() ? PrinterChoice::NoPrinter : PrinterChoice::NoDefault;
     return c;
 }
 

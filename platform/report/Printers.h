@@ -33,7 +33,8 @@ PrinterSystem& printerSystem();
 void setPrinterSystem(PrinterSystem* printers);
 
 struct PrinterChoice {
-    enum Status { Chosen, NotSet, NoMatch, NoPrinter } status = NoPrinter;
+    // NoDefault: printers are installed but none is the system's default.
+    enum Status { Chosen, NotSet, NoMatch, NoPrinter, NoDefault } status = NoPrinter;
     QString printer;
     QString setting;  // the part of a name that was looked for
     bool ok() const { return status == Chosen; }
@@ -41,6 +42,7 @@ struct PrinterChoice {
     QString message() const;
 };
 
+// The system's default printer; the papers that name no printer setting go there.
 PrinterChoice chooseDefaultPrinter(const PrinterSystem& printers);
 // The first printer whose upper-cased name contains the upper-cased part;
 // an empty part or "NA" is no setting at all.

@@ -287,7 +287,9 @@ void TREQ100F1::bbt_insertClick()
             marked << listed_[r - 1];
             rows << r;
         }
-    if (!kit::WriteOrTell(this, QStringLiteral("종목을 저장하지 않았습니다."), [&] {
+    const QString notSaved = QStringLiteral("종목을 저장하지 않았습니다.");
+    if (!kit::WriteOrTell(this, notSaved, [&] {
+            const kit::ProgressUndone undone(ui->StatusBar1, notSaved);
             req100::UpdateIndustry(marked, code, name, [&](int k) {
                 const int r = rows[k - 1];
                 ui->StatusBar1->showMessage(QString::number(list->rowCount() - 1) + QStringLiteral(" ==> ") +

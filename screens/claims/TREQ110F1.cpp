@@ -750,6 +750,8 @@ void TREQ110F1::bbt_savrtyClick()
     if (!run.ok) {
         if (run.stale)
             relistClaims(claims_[size_t(claim)].reqnum);
+        // The lines of the visits built before the stop were undone with them.
+        ui->StatusBar1->showMessage(QStringLiteral("저장된 자료는 없습니다."));
         qvs::showMessage(this, run.message);
         return;
     }

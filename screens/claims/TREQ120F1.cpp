@@ -398,8 +398,10 @@ void TREQ120F1::bbt_insaveClick()
         for (qsizetype i = 0; i < rows.size() && i < shown.size(); ++i)
             rows[i].cells = shown[i];
     };
+    const QString notSaved = QStringLiteral("저장하지 않았습니다.");
     try {
-        kit::WriteOrTell(this, QStringLiteral("저장하지 않았습니다."), [&] {
+        kit::WriteOrTell(this, notSaved, [&] {
+            const kit::ProgressUndone undone(ui->StatusBar1, notSaved);
             switch (tab) {
             case TabWorkplaces: {
                 QList<trx::WorkplaceChange> changes;
@@ -463,7 +465,7 @@ void TREQ120F1::bbt_insaveClick()
             }
         });
     } catch (const trx::BadValue& e) {
-        qvs::showError(this, e.message() + QStringLiteral("\n저장하지 않았습니다."));
+        qvs::showError(this, e.message() + QLatin1Char('\n') + notSaved);
     }
 }
 
@@ -478,7 +480,9 @@ void TREQ120F1::bbt_converClick()
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(total, 1));
     const auto done = qScopeGuard([this] { ui->pn_progrs->hide(); });
-    kit::WriteOrTell(this, QStringLiteral("저장하지 않았습니다."), [&] {
+    const QString notSaved = QStringLiteral("저장하지 않았습니다.");
+    kit::WriteOrTell(this, notSaved, [&] {
+        const kit::ProgressUndone undone(ui->StatusBar1, notSaved);
         trx::AssignFirstCodes(items, [&](int k) {
             const trx::CodedItem& it = items[k - 1];
             progress(total, k, it.day.PATNUM.trimmed(),
@@ -700,8 +704,10 @@ void TREQ120F1::bbt_savinsClick()
     ui->ProgressBar1->setValue(0);
     const auto hide = qScopeGuard([this] { ui->pn_progrs->hide(); });
     trx::InsurerFileDone done;
+    const QString notMade = QStringLiteral("파일을 만들지 않았습니다.");
     try {
-        if (!kit::WriteOrTell(this, QStringLiteral("파일을 만들지 않았습니다."), [&] {
+        if (!kit::WriteOrTell(this, notMade, [&] {
+            const kit::ProgressUndone undone(ui->StatusBar1, notMade);
             run.careCode = careCode();
             trx::CollectWorkplaces(run, marked, choice,
                                    [&](int row, int visit, const QString& patnme, const QString& patnum,
@@ -716,10 +722,11 @@ void TREQ120F1::bbt_savinsClick()
         }))
             return;
     } catch (const trx::BadValue& e) {
-        qvs::showError(this, e.message() + QStringLiteral("\n파일을 만들지 않았습니다."));
+        qvs::showError(this, e.message() + QLatin1Char('\n') + notMade);
         return;
     }
     if (!done.written) {
+        ui->StatusBar1->showMessage(notMade);
         if (!done.message.isEmpty())
             qvs::showMessage(this, done.message);
         else

@@ -4,6 +4,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Config.h"
+#include "platform/core/LocalSettings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pdf.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -539,6 +541,39 @@ TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
     EXPECT_EQ(messages_, QStringList{"통보일자 가산일수는 숫자로 입력하십시오."});
     EXPECT_EQ(printers_.jobs.size(), 4u);
     w->close();
+}
+
+// Printers installed and one named by the printer settings, but no system
+// default: the run says that the default printer is not set and how to set it,
+// prints nothing, and once it is set the sheets go to it.
+TEST_P(SealedSheet, KeptSheetsWithoutADefaultPrinterSayHowToSetOne)
+{
+    printers_.setDefaultPrinter({});
+    ASSERT_TRUE(qvs::writeLocalSetting("PRINT", "BasePrinter", "TestPrinter"));
+    auto* w = open<TPRN080F1>("PRN080F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    markAll(w);
+    QString asked;
+    drive::Modals steps({[&](QWidget* box) {
+        asked = box->objectName() + ": " + qobject_cast<QMessageBox*>(box)->text();
+        drive::click(box, "bbt_cancel");
+    }});
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_TRUE(steps.done());
+    EXPECT_TRUE(asked.startsWith("ReportNoPrinter: 이 컴퓨터에 기본 프린터가 정해져 있지 않습니다.\n"))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains("바탕화면의 프린터 설정에서 쓸 프린터를 기본 프린터로 정하거나")) << asked.toStdString();
+    EXPECT_FALSE(asked.contains("프린터가 연결되지 않았거나")) << asked.toStdString();
+    EXPECT_TRUE(printers_.jobs.empty());
+    EXPECT_EQ(printed("P1"), "/");
+
+    printers_.setDefaultPrinter("TestPrinter");
+    messages_.clear();
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_EQ(printers_.printersUsed(), QStringList({"TestPrinter", "TestPrinter"}));
+    EXPECT_EQ(printed("P1"), "20240201/TESTER");
+    w->close();
+    QFile::remove(qvs::localSettingsPath());
 }
 
 // No printer at all: the kept sheets' run offers the preview once, shows each

@@ -215,6 +215,8 @@ public:
     bool none = false;                                       // no printer installed
     // The printer of each job, in order.
     QStringList printersUsed() const;
+    // Empty: printers installed, none of them the default.
+    void setDefaultPrinter(QString name) { default_ = std::move(name); }
 
 private:
     QStringList names_;

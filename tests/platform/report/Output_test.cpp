@@ -88,6 +88,13 @@ TEST(PrinterChoiceRule, DefaultOrTheFirstWhoseNameHoldsTheSetting)
     EXPECT_EQ(chooseDefaultPrinter(printers).printer, "HP LaserJet 4250");
     FakePrinters none({}, {});
     EXPECT_EQ(chooseDefaultPrinter(none).status, PrinterChoice::NoPrinter);
+    EXPECT_TRUE(chooseDefaultPrinter(none).message().startsWith("프린터가 연결되지 않았거나"));
+    // Installed, none the default: not "not connected", but which setting is missing.
+    FakePrinters noDefault({"HP LaserJet 4250"}, "");
+    const PrinterChoice unset = chooseDefaultPrinter(noDefault);
+    EXPECT_EQ(unset.status, PrinterChoice::NoDefault);
+    EXPECT_TRUE(unset.message().startsWith("이 컴퓨터에 기본 프린터가 정해져 있지 않습니다.\n"))
+        << unset.message().toStdString();
 }
 
 TEST_F(ReportOutput, PrintingGoesToTheDefaultPrinterAndSaysPrinted)

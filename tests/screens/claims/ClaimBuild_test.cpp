@@ -382,6 +382,40 @@ TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsReco
     qvs::Config::setValue("DataFolder", QString());
 }
 
+// A build that stops at its second visit keeps nothing of the first: the status
+// line says nothing was stored while the box says why, never that a visit was done.
+TEST_P(ClaimBuildTest, AScreensBuildThatStopsIsToldOnce)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET URQAMT = NULL WHERE PATNUM = 'P2'");
+    qvs::setQuestionSink([](const QString&) { return true; });
+    drive::Screen<TREQ110F1> screen;
+    screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::General); }, QSize(1200, 720));
+    screen.get<QLineEdit>("ed_examyy")->setText("2025");
+    screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+    screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+    screen.get<QDateEdit>("dtp_orddt2")->setDate(QDate(2025, 12, 15));
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(claims->rowCount(), 2);
+    drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+    QStatusBar* status = screen.get<QStatusBar>("StatusBar1");
+    QStringList progress, told, statusWhileTold;
+    QObject::connect(status, &QStatusBar::messageChanged, [&](const QString& m) { progress << m; });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) {
+        told << m;
+        statusWhileTold << status->currentMessage();
+    });
+    screen.click("bbt_savrty");
+    qvs::setQuestionSink(nullptr);
+    qvs::setMessageSink(nullptr);
+    EXPECT_TRUE(progress.join('|').contains("청구 자료가 처리 되었습니다.")) << progress.join('|').toStdString();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("수진자 P2 김P2: 청구금액이 없습니다.")) << told[0].toStdString();
+    EXPECT_EQ(statusWhileTold, QStringList({"저장된 자료는 없습니다."}));
+    EXPECT_EQ(status->currentMessage(), "저장된 자료는 없습니다.");
+    EXPECT_TRUE(linesOfClaim().isEmpty());
+}
+
 // The second tab's 취소 of a claim whose file is written: the file leaves the
 // folder to send for its Cancelled folder, and the status line says so.
 TEST_P(ClaimBuildTest, TheSecondTabsCancelMovesTheClaimsFileAsideAndSaysSo)

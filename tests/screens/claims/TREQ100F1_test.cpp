@@ -3,6 +3,7 @@
 // beside it and the industry code of the marked ones saved together.
 #include "screens/claims/TREQ100F1.h"
 #include "app/kit/RowMarks.h"
+#include "app/shell/Messages.h"
 #include "platform/grid/StringGrid.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
@@ -114,6 +115,49 @@ TEST_P(Req100Screen, TheMarkedWorkplacesOfAGroupTakeTheIndustryCode)
               QStringList({"C001:A0101:", "C002:B0101:운수업1"}));
     EXPECT_EQ(rowText(list, 2, 2, 3), "B0101|운수업1") << qPrintable(rowText(list, 2, 2, 3));
     EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "2 ==> 2 C002 다라공업 자료가 처리 되었습니다.");
+}
+
+// A save the database refuses at the second workplace keeps neither: while its
+// box says so the status line does too, not that the first was done.
+TEST_P(Req100Screen, AnIndustrySaveRefusedHalfWayIsToldOnce)
+{
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD",
+             "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT WHEN NEW.CUSTCD = 'C002' BEGIN "
+             "SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("QVSOCSD",
+             "CREATE FUNCTION FAILIND() RETURNS trigger AS $$ BEGIN IF NEW.CUSTCD = 'C002' THEN "
+             "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT FOR EACH ROW EXECUTE FUNCTION FAILIND()");
+    }
+    StringGrid* summary = query(1);
+    summary->setCurrentCell(1, 0);
+    screen->AdvStringGrid2RightPress();
+    StringGrid* list = screen.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(list->rowCount(), 3);
+    kit::MarkAll(list, TREQ100F1::LsMark, true);
+    list->setCurrentCell(1, 1);
+    screen->AdvStringGrid3Click();
+    screen.get<QLineEdit>("ed_upjocd")->setText("B0101");
+    screen.get<QLineEdit>("ed_upjonm")->setText("운수업1");
+    QStatusBar* status = screen.get<QStatusBar>("StatusBar1");
+    QStringList progress, told, statusWhileTold;
+    QObject::connect(status, &QStatusBar::messageChanged, [&](const QString& m) { progress << m; });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) {
+        told << m;
+        statusWhileTold << status->currentMessage();
+    });
+    screen.click("bbt_insert");
+    qvs::setMessageSink({});
+    EXPECT_TRUE(progress.contains("2 ==> 1 C001 가나상사 자료가 처리 되었습니다.")) << progress.join('|').toStdString();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("종목을 저장하지 않았습니다.")) << told[0].toStdString();
+    EXPECT_EQ(statusWhileTold, QStringList({"종목을 저장하지 않았습니다."}));
+    EXPECT_EQ(status->currentMessage(), "종목을 저장하지 않았습니다.");
+    EXPECT_EQ(column("QVSOCSD", "SELECT CUSTCD || ':' || INDCOD FROM IMCUSTMT ORDER BY CUSTCD"),
+              QStringList({"C001:A0101", "C002:A0102"}));
+    EXPECT_EQ(rowText(list, 1, 2, 3) + "/" + rowText(list, 2, 2, 3), "A0101|제조업1/A0102|제조업2");
 }
 
 TEST_P(Req100Screen, TheSheetsHoldTheTitleInColumnTwoAndEveryRow)

@@ -343,6 +343,76 @@ TEST_P(Req120Screen, TheInsurerFileHoldsTheMarkedWorkplacesAndStampsTheirVisits)
               QStringList({today + "=1"}));
 }
 
+// A run that makes no file says so once: the box and the status line tell the
+// failure (no line of progress saying the visits were done while the box is
+// up), and the row keeps the name of the file that is still on disk, as it was.
+TEST_P(Req120Screen, AFileNotMadeIsToldOnceAndTheRowKeepsTheFileOnDisk)
+{
+    StringGrid* wp = query(TREQ120F1::TabWorkplaces);
+    QStringList questions;
+    drive::QuestionSink yes(&questions);
+    wp->setCurrentCell(1, 1);
+    screen->AdvStringGrid1Click();
+    screen.click("bbt_savins");
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    const QString name = "H0001_5H1_" + today.mid(2) + "_01.txt";
+    const QString folderOfDay = folder.path() + "/XmlFiles/" + today;
+    ASSERT_EQ(wp->cells(TREQ120F1::WpFileName, 1), name);
+    QFile made(folderOfDay + "/" + name);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    const QByteArray bytes = made.readAll();
+    made.close();
+
+    const bool sqlite = engine() == db::Engine::SQLite;
+    const QString refuseStamp =
+        sqlite ? "CREATE TRIGGER FAILNFL BEFORE UPDATE OF NFILNM ON IMRESVMT BEGIN SELECT RAISE(ABORT, 'refused'); END"
+               : "CREATE TRIGGER FAILNFL BEFORE UPDATE OF NFILNM ON IMRESVMT FOR EACH ROW EXECUTE FUNCTION FAILNFL()";
+    if (!sqlite)
+        exec("QVSOCSD",
+             "CREATE FUNCTION FAILNFL() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$"
+             " LANGUAGE plpgsql");
+    const struct {
+        const char* what;
+        const char* choice;
+        QString arrange, undo;
+    } cases[] = {
+        {"a name the file's code page cannot hold, a new file", "rg_create_1",
+         "UPDATE IMPATBAT SET PATNME = '김일\U0001F600'", "UPDATE IMPATBAT SET PATNME = '김일'"},
+        {"the same, the stored file", "rg_create_0", "UPDATE IMPATBAT SET PATNME = '김일\U0001F600'",
+         "UPDATE IMPATBAT SET PATNME = '김일'"},
+        {"a stamp the database refuses", "rg_create_1", refuseStamp,
+         sqlite ? "DROP TRIGGER FAILNFL" : "DROP TRIGGER FAILNFL ON IMRESVMT"},
+    };
+    QStatusBar* status = screen.get<QStatusBar>("StatusBar1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("QVSOCSD", c.arrange);
+        wp->setCurrentCell(1, 1);
+        screen->AdvStringGrid1Click();
+        screen.get<QRadioButton>(c.choice)->click();
+        QStringList told, statusWhileTold;
+        qvs::setMessageSink([&](qvs::MessageKind, const QString& text) {
+            told << text;
+            statusWhileTold << status->currentMessage();
+        });
+        screen.click("bbt_savins");
+        qvs::setMessageSink({});
+        exec("QVSOCSD", c.undo);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains("파일을 만들지 않았습니다.")) << told[0].toStdString();
+        EXPECT_EQ(statusWhileTold, QStringList({"파일을 만들지 않았습니다."}));
+        EXPECT_EQ(status->currentMessage(), "파일을 만들지 않았습니다.");
+        EXPECT_EQ(wp->cells(TREQ120F1::WpFileName, 1), name);
+        EXPECT_EQ(QDir(folderOfDay).entryList(QDir::Files), QStringList({name}));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+        EXPECT_EQ(made.readAll(), bytes);
+        made.close();
+        EXPECT_EQ(column("QVSOCSD", "SELECT NFILNM FROM IMRESVMT"), QStringList({name}));
+        EXPECT_EQ(column("QVSOCSD", "SELECT DTLCOD || '=' || DTLNME FROM IMOCODMT WHERE GRPCOD = 'IRQ'"),
+                  QStringList({today + "=1"}));
+    }
+}
+
 // Without the care code (no row, or a row whose code type is empty) the run
 // refuses, says where the code is registered, and writes and stamps nothing.
 TEST_P(Req120Screen, WithoutTheInstitutionsCodeTheInsurerFileIsRefused)
