@@ -42,8 +42,8 @@ struct WonLimit {
 void WholeWonOnly(TNumEdit* field, const QString& caption, const WonLimit& limit = {});
 
 // The whole won the field holds, read by the kit's reader (an empty field is 0);
-// nothing for a text that is no whole won. Every read of a typed amount goes
-// through it.
+// nothing for a text that is no whole won. Every read of an amount field, typed
+// or filled by the program, goes through it.
 std::optional<qint64> TypedWon(const TNumEdit* field);
 
 // A typed amount a save takes: TypedWon, or, for a field holding no whole won,

@@ -680,7 +680,11 @@ void TIMA031F1::bbt_conver2Click()
     }
 }
 
-void TIMA031F1::ne_pkgamtExit() { ui->ne_cstamt->setValue(ui->ne_pkgamt->Value() - ui->ne_insamt->Value()); }
+void TIMA031F1::ne_pkgamtExit()
+{
+    ui->ne_cstamt->setValue(
+        double(kit::TypedWon(ui->ne_pkgamt).value_or(0) - kit::TypedWon(ui->ne_insamt).value_or(0)));
+}
 
 // ---- items of a package per round
 

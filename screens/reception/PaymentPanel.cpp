@@ -85,8 +85,9 @@ PaymentPanel::PaymentPanel(QWidget* root)
         tellGiveBack();
     });
     cadcod->setEnabled(false);
-    GuardAmount(recamt, [this] { return fmt::RoundWon(misamt->Value()); });
-    GuardAmount(casamt, [this] { return fmt::RoundWon(misamt->Value()); }, QStringLiteral("현금수납"));
+    const auto owed = [this] { return kit::TypedWon(misamt).value_or(0); };
+    GuardAmount(recamt, owed);
+    GuardAmount(casamt, owed, QStringLiteral("현금수납"));
 }
 
 void PaymentPanel::clear()
@@ -106,7 +107,7 @@ void PaymentPanel::clear()
 
 qint64 PaymentPanel::receiptCharge() const
 {
-    return shown_.receiptPKGAMT + fmt::RoundWon(padamt->Value()) + fmt::RoundWon(cadamt->Value());
+    return shown_.receiptPKGAMT + kit::TypedWon(padamt).value_or(0) + kit::TypedWon(cadamt).value_or(0);
 }
 
 void PaymentPanel::showAmounts(const Panels& p)
@@ -156,7 +157,7 @@ void PaymentPanel::chooseForm(int f)
 
 void PaymentPanel::applyForm()
 {
-    const double balance = misamt->Value();
+    const double balance = double(kit::TypedWon(misamt).value_or(0));
     switch (form()) {
     case Cash:
         casamt->setValue(balance);
@@ -244,7 +245,7 @@ bool PaymentPanel::readyForCash(QWidget* parent)
 
 bool PaymentPanel::cashAmountTaken(QWidget* parent) const
 {
-    const qint64 balance = fmt::RoundWon(misamt->Value());
+    const qint64 balance = kit::TypedWon(misamt).value_or(0);
     if (form() != Cash || balance < 1)
         return true;
     const std::optional<QString> refused =
@@ -285,11 +286,11 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.PKGAMT = shown_.receiptPKGAMT;
         ev.CSTAMT = 0;
         ev.INSAMT = shown_.receiptINSAMT;
-        ev.CADAMT = fmt::RoundWon(cadamt->Value());
-        ev.PADAMT = fmt::RoundWon(padamt->Value());
+        ev.CADAMT = kit::TypedWon(cadamt).value_or(0);
+        ev.PADAMT = kit::TypedWon(padamt).value_or(0);
         // What the form's panel shows, never more than the balance; the rest stays owed.
-        const qint64 balance = std::max<qint64>(0, fmt::RoundWon(misamt->Value()));
-        const qint64 shown = form() == Cash ? kit::TypedWon(casamt).value_or(0) : fmt::RoundWon(caramt->Value());
+        const qint64 balance = std::max<qint64>(0, kit::TypedWon(misamt).value_or(0));
+        const qint64 shown = kit::TypedWon(form() == Cash ? casamt : caramt).value_or(0);
         const qint64 taken = balance < 1 ? balance : std::clamp<qint64>(shown, 0, balance);
         ev.CASAMT = form() == Cash ? taken : 0;
         ev.CARAMT = form() == Cash ? 0 : taken;
@@ -332,7 +333,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
     const bool paying = in.selType == QLatin1String("N");
     if (paying) {
         if (const std::optional<QString> refused =
-                AmountRefusal(kit::TypedWon(recamt).value_or(0), fmt::RoundWon(misamt->Value()))) {
+                AmountRefusal(kit::TypedWon(recamt).value_or(0), kit::TypedWon(misamt).value_or(0))) {
             qvs::showMessage(parent, *refused);
             recamt->setFocus();
             recamt->selectAll();
@@ -354,7 +355,7 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
     d->setProperty("PayDate", in.payDate);
     d->setProperty("Amount", qlonglong(kit::TypedWon(recamt).value_or(0)));
     if (paying)
-        d->setProperty("Owed", qlonglong(misamt->Value()));
+        d->setProperty("Owed", qlonglong(kit::TypedWon(misamt).value_or(0)));
     d->setProperty("Seen", in.seen.toMap());
     d->exec();
     CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),

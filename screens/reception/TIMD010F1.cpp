@@ -15,6 +15,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/TabCaption.h"
+#include "app/kit/WonEdit.h"
 #include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
@@ -418,10 +419,10 @@ void TIMD010F1::setAmount(const char* name, double v)
         e->setValue(v);
 }
 
-double TIMD010F1::amount(const char* name) const
+qint64 TIMD010F1::amount(const char* name) const
 {
     auto* e = named<TNumEdit>(name);
-    return e ? e->Value() : 0;
+    return e ? kit::TypedWon(e).value_or(0) : 0;
 }
 
 void TIMD010F1::selectCombo(QComboBox* c, const QString& code)
@@ -1887,7 +1888,6 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     ui->ned_cstamt->setText(QStringLiteral("0"));
     ui->ned_insamt->setText(QString::number(r.insurance));
     ui->ned_indamt->setText(QString::number(r.package - r.workplace - r.insurance));
-    ui->ned_rptamt->setText(
-        QString::number(r.package + qint64(fmt::Whole(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
+    ui->ned_rptamt->setText(QString::number(r.package + amount("ned_padamt") - (r.workplace + r.insurance)));
     LoadVisit();
 }

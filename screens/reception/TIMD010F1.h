@@ -205,7 +205,7 @@ private:
     void setItem(QButtonGroup* g, int index);
     void setButtons(const desk::ButtonStates& b);
     void setAmount(const char* name, double v);
-    double amount(const char* name) const;
+    qint64 amount(const char* name) const;
     void selectCombo(class QComboBox* c, const QString& code);
     void fillCodeCombos();
     // A registered dialog of the form, prepared by `prepare`, run modally and

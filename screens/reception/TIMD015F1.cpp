@@ -8,6 +8,7 @@
 #include "app/card/CardRequest.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListStatus.h"
+#include "app/kit/WonEdit.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -263,9 +264,9 @@ void TIMD015F1::AdvStringGrid1Click()
     // is left of it is taken in cash.
     if (pay::HoldsCardApproval(rc.RCPTYP, rc.CARDNO)) {
         p.caramt->setValue(double(paidCar));
-        p.casamt->setValue(std::max(0.0, p.misamt->Value()));
+        p.casamt->setValue(double(std::max<qint64>(0, kit::TypedWon(p.misamt).value_or(0))));
     } else {
-        p.putIntoForm(qint64(p.misamt->Value()));
+        p.putIntoForm(kit::TypedWon(p.misamt).value_or(0));
     }
     // A paid receipt's cancel is held by the money it would give back, as on 수납관리.
     if (ui->bbt_recdel->isEnabled())
@@ -396,7 +397,7 @@ void TIMD015F1::bbt_printClick()
     v.kind = cell(RcKind);
     v.resno = ui->pn_resno->text();
     v.chargeTotal = fmt::Money(p.receiptCharge());
-    v.toCollect = fmt::Money(qint64(p.rptamt->Value()));
+    v.toCollect = fmt::Money(kit::TypedWon(p.rptamt).value_or(0));
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;

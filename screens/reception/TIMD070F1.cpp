@@ -15,6 +15,7 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
+#include "app/kit/WonEdit.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -392,7 +393,7 @@ void TIMD070F1::AdvStringGrid1Click()
     // An owed row is taken in cash unless the clerk chooses otherwise: the form a
     // paid row showed is not carried over.
     panel_->chooseForm(pay::Cash);
-    panel_->putIntoForm(fmt::RoundWon(panel_->misamt->Value()));
+    panel_->putIntoForm(kit::TypedWon(panel_->misamt).value_or(0));
     panel_->applyForm();
 }
 
@@ -586,7 +587,7 @@ void TIMD070F1::dailyReceipt()
     v.kind = paid().kindNames;
     v.resno = c2(PaidResno);
     v.chargeTotal = fmt::Money(p.receiptCharge());
-    v.toCollect = fmt::Money(qint64(p.rptamt->Value()));
+    v.toCollect = fmt::Money(kit::TypedWon(p.rptamt).value_or(0));
     v.patnum = ui->pn_patnum->text();
     v.patnme = ui->pn_patnme->text();
     v.editIp = G_EditIp;
