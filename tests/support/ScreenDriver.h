@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
@@ -17,8 +18,8 @@
 #include <QPointer>
 #include <QSize>
 #include <QSizeF>
+#include <QStatusBar>
 #include <QStringList>
-#include <QAbstractItemView>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -172,6 +173,28 @@ public:
     ~MessageSink() { qvs::setMessageSink({}); }
     MessageSink(const MessageSink&) = delete;
     MessageSink& operator=(const MessageSink&) = delete;
+};
+
+// While it lives, what a screen's status bar says and what its message boxes
+// tell are kept: every status message shown (`progress`), each box's text (`told`)
+// and the status message standing when that box came (`statusWhileTold`).
+class ToldWatch {
+public:
+    explicit ToldWatch(QStatusBar* status)
+    {
+        QObject::connect(status, &QStatusBar::messageChanged, &guard_, [this](const QString& m) { progress << m; });
+        qvs::setMessageSink([this, status](qvs::MessageKind, const QString& text) {
+            told << text;
+            statusWhileTold << status->currentMessage();
+        });
+    }
+    ~ToldWatch() { qvs::setMessageSink({}); }
+    ToldWatch(const ToldWatch&) = delete;
+    ToldWatch& operator=(const ToldWatch&) = delete;
+    QStringList progress, told, statusWhileTold;
+
+private:
+    QObject guard_;
 };
 
 // While it lives, the shell's warning questions are answered instead of asked:

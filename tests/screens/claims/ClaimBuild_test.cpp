@@ -399,19 +399,16 @@ TEST_P(ClaimBuildTest, AScreensBuildThatStopsIsToldOnce)
     ASSERT_EQ(claims->rowCount(), 2);
     drive::clickCell(claims, 1, TREQ110F1::CcNumber);
     QStatusBar* status = screen.get<QStatusBar>("StatusBar1");
-    QStringList progress, told, statusWhileTold;
-    QObject::connect(status, &QStatusBar::messageChanged, [&](const QString& m) { progress << m; });
-    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) {
-        told << m;
-        statusWhileTold << status->currentMessage();
-    });
-    screen.click("bbt_savrty");
-    qvs::setQuestionSink(nullptr);
-    qvs::setMessageSink(nullptr);
-    EXPECT_TRUE(progress.join('|').contains("청구 자료가 처리 되었습니다.")) << progress.join('|').toStdString();
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].startsWith("수진자 P2 김P2: 청구금액이 없습니다.")) << told[0].toStdString();
-    EXPECT_EQ(statusWhileTold, QStringList({"저장된 자료는 없습니다."}));
+    {
+        drive::ToldWatch watch(status);
+        screen.click("bbt_savrty");
+        qvs::setQuestionSink(nullptr);
+        EXPECT_TRUE(watch.progress.join('|').contains("청구 자료가 처리 되었습니다."))
+            << watch.progress.join('|').toStdString();
+        ASSERT_EQ(watch.told.size(), 1);
+        EXPECT_TRUE(watch.told[0].startsWith("수진자 P2 김P2: 청구금액이 없습니다.")) << watch.told[0].toStdString();
+        EXPECT_EQ(watch.statusWhileTold, QStringList({"저장된 자료는 없습니다."}));
+    }
     EXPECT_EQ(status->currentMessage(), "저장된 자료는 없습니다.");
     EXPECT_TRUE(linesOfClaim().isEmpty());
 }

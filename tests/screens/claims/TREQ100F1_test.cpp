@@ -142,14 +142,9 @@ TEST_P(Req100Screen, AnIndustrySaveRefusedHalfWayIsToldOnce)
     screen.get<QLineEdit>("ed_upjocd")->setText("B0101");
     screen.get<QLineEdit>("ed_upjonm")->setText("운수업1");
     QStatusBar* status = screen.get<QStatusBar>("StatusBar1");
-    QStringList progress, told, statusWhileTold;
-    QObject::connect(status, &QStatusBar::messageChanged, [&](const QString& m) { progress << m; });
-    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) {
-        told << m;
-        statusWhileTold << status->currentMessage();
-    });
+    drive::ToldWatch watch(status);
     screen.click("bbt_insert");
-    qvs::setMessageSink({});
+    const QStringList &progress = watch.progress, &told = watch.told, &statusWhileTold = watch.statusWhileTold;
     EXPECT_TRUE(progress.contains("2 ==> 1 C001 가나상사 자료가 처리 되었습니다.")) << progress.join('|').toStdString();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("종목을 저장하지 않았습니다.")) << told[0].toStdString();

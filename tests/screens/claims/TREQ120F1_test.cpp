@@ -391,12 +391,12 @@ TEST_P(Req120Screen, AFileNotMadeIsToldOnceAndTheRowKeepsTheFileOnDisk)
         screen->AdvStringGrid1Click();
         screen.get<QRadioButton>(c.choice)->click();
         QStringList told, statusWhileTold;
-        qvs::setMessageSink([&](qvs::MessageKind, const QString& text) {
-            told << text;
-            statusWhileTold << status->currentMessage();
-        });
-        screen.click("bbt_savins");
-        qvs::setMessageSink({});
+        {
+            drive::ToldWatch watch(status);
+            screen.click("bbt_savins");
+            told = watch.told;
+            statusWhileTold = watch.statusWhileTold;
+        }
         exec("QVSOCSD", c.undo);
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains("파일을 만들지 않았습니다.")) << told[0].toStdString();

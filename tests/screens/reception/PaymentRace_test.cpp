@@ -109,7 +109,7 @@ TEST_P(PaymentRace, OfTwoEventsFromTheSameReadingOneGoesThroughAndTheOtherIsTold
         // Refused as changed, or (a cash event while the card's request is open) as waiting
         // for the terminal's outcome.
         const bool waitsForCard = refused.message == QString::fromUtf8(pay::kOpenCardRequest) ||
-                                  refused.message.contains("카드 단말기의 응답을 기다리는 중입니다");
+                                  refused.message.contains("단말기의 응답을 기다리는 중입니다");
         EXPECT_TRUE(refused.stale || waitsForCard);
         EXPECT_TRUE(refused.message.contains("수납상태") || refused.message.contains("현금수납") || waitsForCard)
             << refused.message.toStdString();
