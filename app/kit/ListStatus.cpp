@@ -1,4 +1,7 @@
 #include "app/kit/ListStatus.h"
+
+#include "app/shell/Messages.h"
+
 #include <QLabel>
 #include <QStatusBar>
 
@@ -12,6 +15,8 @@ const QString& noneText()
 }
 
 }  // namespace
+
+void NothingToExport(QWidget* parent) { qvs::showMessage(parent, QStringLiteral("엑셀로 저장할 자료가 없습니다.")); }
 
 bool NoneListed(QStatusBar* bar, bool none)
 {
