@@ -352,16 +352,16 @@ int longestLine(const QString& text)
     return widest;
 }
 
-// The column widths for the cells when the sheet fits none: a column is
-// widened (never narrowed) until each number, date and cut-off text of it
-// shows whole. A text with empty cells to its right runs on over them and
-// needs only what they lack; one last in its row needs nothing.
-QHash<int, double> widthsToShow(std::vector<Shown> cells)
+// The column widths that show the cells: from `widths` (the fitted ones; a
+// column without one has the sheet's own), a column is widened until each
+// number, date and cut-off text of it shows whole. A text with empty cells to
+// its right runs on over them and needs only what they lack; one last in its
+// row needs nothing.
+QHash<int, double> widthsToShow(std::vector<Shown> cells, QHash<int, double> widths)
 {
     constexpr double kDefault = 8.43;  // the sheet's own column width
     std::sort(cells.begin(), cells.end(),
               [](const Shown& a, const Shown& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
-    QHash<int, double> widths;
     const auto widen = [&](int col, double w) {
         if (w > widths.value(col, kDefault))
             widths[col] = w;
@@ -391,10 +391,9 @@ bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
     for (const SheetCell& c : s.cells)
         if (IsCodeText(c.text))
             codeColumns.insert(c.col);
-    QHash<int, int> widths;
+    QHash<int, double> fitted;
     std::vector<Shown> shown;
-    if (s.fitFromRow <= 0)
-        shown.reserve(size_t(s.cells.size()));
+    shown.reserve(size_t(s.cells.size()));
     for (const SheetCell& cell : s.cells) {
         if (cell.text.isEmpty() || cell.row < 1 || cell.col < 1)
             continue;
@@ -414,22 +413,15 @@ bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
         }
         if (e != LXW_NO_ERROR)
             return false;
-        if (s.fitFromRow > 0) {
-            if (c.row >= s.fitFromRow)
-                widths[c.col] = qMax(widths.value(c.col), longestLine(c.text));
-        } else {
-            // A number or a date shows as typed ("yyyy-mm-dd" for a date).
-            const bool text = v.kind == CellValue::Text;
-            shown.push_back({c.row, c.col, longestLine(text ? c.text : c.text.trimmed()),
-                             text && !c.text.contains(u'\n')});
-        }
+        // A number or a date shows as typed ("yyyy-mm-dd" for a date).
+        const bool text = v.kind == CellValue::Text;
+        const int width = longestLine(text ? c.text : c.text.trimmed());
+        if (s.fitFromRow > 0 && c.row >= s.fitFromRow && width > 0)
+            fitted[c.col] = qMax(fitted.value(c.col), widthFor(width));
+        shown.push_back({c.row, c.col, width, text && !c.text.contains(u'\n')});
     }
+    const QHash<int, double> widths = widthsToShow(std::move(shown), std::move(fitted));
     for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-        if (it.value() > 0)
-            worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), widthFor(it.value()),
-                                 nullptr);
-    const QHash<int, double> fitted = widthsToShow(std::move(shown));
-    for (auto it = fitted.cbegin(); it != fitted.cend(); ++it)
         worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
     return true;
 }

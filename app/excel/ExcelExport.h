@@ -88,7 +88,7 @@ QString MaskedResidentCell(const QString& text);
 
 // One sheet of a workbook: its tab name and cells, every cell written by the
 // rules above column by column. With `fitFromRow` (1-based) the columns are
-// fitted to the cells from that row on; without, each column is widened until
+// fitted to the cells from that row on; then every column is widened until
 // its numbers, dates and texts show whole, a text that runs on over empty
 // cells to its right counting only for what they lack. The cells of
 // `textColumns` (1-based) stay text whatever they look like: a workstation
