@@ -263,9 +263,10 @@ QString MaskResidentNos(const QString& text)
 {
     // A number stands apart: no letter, digit or "_" touches it, nor a "-" or
     // "." that joins it to more digits (a longer code, a decimal).
-    static const QRegularExpression number(QStringLiteral("(?<![A-Za-z0-9_])(?<![0-9][-.])"
-                                                          "([0-9]{6})(-?)([0-9]{7})"
-                                                          "(?![A-Za-z0-9_])(?![-.][0-9])"));
+    static const QRegularExpression number(
+        QStringLiteral("(?<![A-Za-z0-9_])(?<![0-9][-.])"
+                       "([0-9]{6})(-?)([0-9]{7})"
+                       "(?![A-Za-z0-9_])(?![-.][0-9])"));
     if (!mayHoldResidentNo(text))
         return text;
     QString out;
@@ -342,7 +343,10 @@ struct Shown {
 
 // The column width that shows a text of that display width: Hangul is drawn a
 // little wider than two digits, so the margin grows with the text.
-double widthFor(int displayWidth) { return qMin(255, displayWidth + 1 + displayWidth / 16); }
+double widthFor(int displayWidth)
+{
+    return qMin(255, displayWidth + 1 + displayWidth / 16);
+}
 
 int longestLine(const QString& text)
 {

@@ -16,7 +16,10 @@ const QString& noneText()
 
 }  // namespace
 
-void NothingToExport(QWidget* parent) { qvs::showMessage(parent, QStringLiteral("엑셀로 저장할 자료가 없습니다.")); }
+void NothingToExport(QWidget* parent)
+{
+    qvs::showMessage(parent, QStringLiteral("엑셀로 저장할 자료가 없습니다."));
+}
 
 bool NoneListed(QStatusBar* bar, bool none)
 {

@@ -4,6 +4,7 @@
 // cell as it is shown (a date "yyyy-mm-dd", a number in its format) and the
 // width of each column. And what a reader of the workbook must never meet:
 // a whole resident number, a cell its column cuts off.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QHash>
 #include <QJsonArray>
@@ -16,7 +17,6 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <optional>
@@ -122,7 +122,8 @@ inline std::optional<Book> read(const QString& file)
         Sheet sheet{s[u"name"].toString(), {}, {}};
         for (const QJsonValue c : s[u"cells"].toArray()) {
             const QJsonArray a = c.toArray();
-            sheet.cells.append({a[0].toInt(), a[1].toInt(), a[3].toString(), a[2].toString() == u"text", a[4].toBool()});
+            sheet.cells.append(
+                {a[0].toInt(), a[1].toInt(), a[3].toString(), a[2].toString() == u"text", a[4].toBool()});
         }
         const QJsonObject widths = s[u"widths"].toObject();
         for (auto it = widths.begin(); it != widths.end(); ++it)

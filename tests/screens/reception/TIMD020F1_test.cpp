@@ -12,8 +12,8 @@
 #include "screens/reception/TIMD020F1Rules.h"
 #include "screens/results/ResultScreenKit.h"
 #include "support/DbFixture.h"
-#include "support/ResidentNumbers.h"
 #include "support/ReadBack.h"
+#include "support/ResidentNumbers.h"
 #include "support/ScreenDriver.h"
 #include "support/Workbook.h"
 
@@ -344,7 +344,8 @@ TEST_P(TIMD020F1Screen, EachTabsWorkbookHoldsNoWholeResidentNumberAndShowsEveryC
         screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
         const QString file = dir.filePath(QStringLiteral("tab%1.xlsx").arg(tab));
         QStringList said;
-        const QMap<QString, xlsx::Cell> sheet = xlsx::exportThrough([this] { screen_.click("bbt_excel"); }, file, &said);
+        const QMap<QString, xlsx::Cell> sheet =
+            xlsx::exportThrough([this] { screen_.click("bbt_excel"); }, file, &said);
         EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."}) << tab;
         EXPECT_EQ(wholeResidentNos(sheet), QStringList()) << tab;
         if (tab != 2)
