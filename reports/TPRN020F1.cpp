@@ -5,6 +5,7 @@
 #include "app/excel/ListExport.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -181,6 +182,6 @@ void TPRN020F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(ColExamDate, row).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportListToExcel(this, ExcelList(), {ExcelTitle()});
 }

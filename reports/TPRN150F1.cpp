@@ -7,6 +7,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/Codes.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -279,6 +280,6 @@ void TPRN150F1::bbt_excelClick()
 {
     const StringGrid* g = shownGrid();
     if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportListToExcel(this, ExcelList(), {ExcelTitle()});
 }

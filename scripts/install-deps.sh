@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need (root; only what is missing);
 # clang and its runtime build the fuzz targets (scripts/fuzz.sh); dpkg-dev (in build-essential),
-# lintian and desktop-file-utils make and check the Debian package (scripts/package.sh).
+# lintian and desktop-file-utils make and check the Debian package (scripts/package.sh);
+# python3-openpyxl reads the tests' workbooks back as another spreadsheet reader.
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-odbc unixodbc-dev
   libsqlite3-dev libpq-dev postgresql libgtest-dev libgmock-dev
   libsodium-dev libxlsxwriter-dev libzint-dev fonts-nanum fonts-liberation2
-  poppler-utils zbar-tools qt6-translations-l10n mold
+  poppler-utils zbar-tools python3-openpyxl qt6-translations-l10n mold
   clang libclang-rt-14-dev lintian desktop-file-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -23,6 +23,10 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <unistd.h>
 
 int SheetDisplayWidth(const QString& text)
@@ -216,29 +220,69 @@ CellValue ReadCell(const QString& text)
     return v;
 }
 
-bool IsWholeResidentNo(const QString& text)
+namespace {
+
+// Six digits and seven, joined by "-" or not, read as a resident number: one
+// with "-" always (it is written so for nothing else), bare digits only where
+// they read as one, a birth date, then the digit of sex and century.
+bool readsAsResidentNo(QStringView birth, QStringView rest, bool dashed)
 {
-    static const QRegularExpression dashed(QStringLiteral("^(\\d{6})-(\\d{7})$"));
-    static const QRegularExpression digits(QStringLiteral("^(\\d{6})(\\d{7})$"));
-    // Every cell of a year's list passes here: most are turned away by their length.
-    if (text.size() < 13)
-        return false;
-    const QString t = text.trimmed();
-    if (t.size() != 13 && t.size() != 14)
-        return false;
-    if (dashed.match(t).hasMatch())
+    if (dashed)
         return true;
-    const QRegularExpressionMatch m = digits.match(t);
-    if (!m.hasMatch())
-        return false;
-    // Bare digits are a resident number only where they read as one: a birth
-    // date, then the digit of sex and century.
-    const int sex = m.captured(2).at(0).digitValue();
+    const int sex = rest.at(0).digitValue();
     if (sex < 1 || sex > 8)
         return false;
-    const QString birth = m.captured(1);
     const int century = sex <= 2 || sex == 5 || sex == 6 ? 1900 : 2000;
     return QDate(century + birth.left(2).toInt(), birth.mid(2, 2).toInt(), birth.mid(4, 2).toInt()).isValid();
+}
+
+// Thirteen ASCII digits at least: most cells are turned away by this count.
+bool mayHoldResidentNo(const QString& text)
+{
+    if (text.size() < 13)
+        return false;
+    int digits = 0;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9' && ++digits == 13)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsWholeResidentNo(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^([0-9]{6})(-?)([0-9]{7})$"));
+    if (!mayHoldResidentNo(text))
+        return false;
+    const QRegularExpressionMatch m = whole.match(text.trimmed());
+    return m.hasMatch() && readsAsResidentNo(m.capturedView(1), m.capturedView(3), m.capturedLength(2) > 0);
+}
+
+QString MaskResidentNos(const QString& text)
+{
+    // A number stands apart: no letter, digit or "_" touches it, nor a "-" or
+    // "." that joins it to more digits (a longer code, a decimal).
+    static const QRegularExpression number(
+        QStringLiteral("(?<![A-Za-z0-9_])(?<![0-9][-.])"
+                       "([0-9]{6})(-?)([0-9]{7})"
+                       "(?![A-Za-z0-9_])(?![-.][0-9])"));
+    if (!mayHoldResidentNo(text))
+        return text;
+    QString out;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!readsAsResidentNo(m.capturedView(1), m.capturedView(3), m.capturedLength(2) > 0))
+            continue;
+        out += QStringView(text).mid(from, m.capturedStart() - from);
+        out += ResidentNoMasked(m.captured());
+        from = m.capturedEnd();
+    }
+    if (from == 0)
+        return text;
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 QString MaskedResidentCell(const QString& text)
@@ -289,6 +333,61 @@ private:
     lxw_format* wrap_ = nullptr;
 };
 
+// What a written cell needs of its column's width to show.
+struct Shown {
+    int row;
+    int col;
+    int width;    // the display width of its longest line
+    bool spills;  // a text of one line, which runs on over empty cells to its right
+};
+
+// The column width that shows a text of that display width: Hangul is drawn a
+// little wider than two digits, so the margin grows with the text.
+double widthFor(int displayWidth)
+{
+    return qMin(255, displayWidth + 1 + displayWidth / 16);
+}
+
+int longestLine(const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = qMax(widest, SheetDisplayWidth(line));
+    return widest;
+}
+
+// The column widths that show the cells: from `widths` (the fitted ones; a
+// column without one has the sheet's own), a column is widened until each
+// number, date and cut-off text of it shows whole. A text with empty cells to
+// its right runs on over them and needs only what they lack; one last in its
+// row needs nothing.
+QHash<int, double> widthsToShow(std::vector<Shown> cells, QHash<int, double> widths)
+{
+    constexpr double kDefault = 8.43;  // the sheet's own column width
+    std::sort(cells.begin(), cells.end(),
+              [](const Shown& a, const Shown& b) { return std::tie(a.row, a.col) < std::tie(b.row, b.col); });
+    const auto widen = [&](int col, double w) {
+        if (w > widths.value(col, kDefault))
+            widths[col] = w;
+    };
+    const auto nextInRow = [&](size_t i) {
+        return i + 1 < cells.size() && cells[i + 1].row == cells[i].row ? cells[i + 1].col : 0;
+    };
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (!cells[i].spills || nextInRow(i) == cells[i].col + 1)
+            widen(cells[i].col, widthFor(cells[i].width));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int next = nextInRow(i);
+        if (!cells[i].spills || next == 0 || next == cells[i].col + 1)
+            continue;
+        double over = 0;
+        for (int c = cells[i].col + 1; c < next; ++c)
+            over += widths.value(c, kDefault);
+        widen(cells[i].col, widthFor(cells[i].width) - over);
+    }
+    return widths;
+}
+
 bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
 {
     // A column holding a code keeps all its cells as text.
@@ -296,15 +395,13 @@ bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
     for (const SheetCell& c : s.cells)
         if (IsCodeText(c.text))
             codeColumns.insert(c.col);
-    QHash<int, int> widths;
+    QHash<int, double> fitted;
+    std::vector<Shown> shown;
+    shown.reserve(size_t(s.cells.size()));
     for (const SheetCell& cell : s.cells) {
         if (cell.text.isEmpty() || cell.row < 1 || cell.col < 1)
             continue;
-        SheetCell masked;
-        const bool whole = s.recipient == Recipient::List && IsWholeResidentNo(cell.text);
-        if (whole)
-            masked = {cell.row, cell.col, ResidentNoMasked(cell.text)};
-        const SheetCell& c = whole ? masked : cell;
+        const SheetCell c{cell.row, cell.col, s.recipient == Recipient::List ? MaskResidentNos(cell.text) : cell.text};
         const auto row = lxw_row_t(c.row - 1);
         const auto col = lxw_col_t(c.col - 1);
         const CellValue v = codeColumns.contains(c.col) ? CellValue{} : ReadCell(c.text);
@@ -320,13 +417,16 @@ bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
         }
         if (e != LXW_NO_ERROR)
             return false;
-        if (s.fitFromRow > 0 && c.row >= s.fitFromRow)
-            widths[c.col] = qMax(widths.value(c.col), SheetDisplayWidth(c.text));
+        // A number or a date shows as typed ("yyyy-mm-dd" for a date).
+        const bool text = v.kind == CellValue::Text;
+        const int width = longestLine(text ? c.text : c.text.trimmed());
+        if (s.fitFromRow > 0 && c.row >= s.fitFromRow && width > 0)
+            fitted[c.col] = qMax(fitted.value(c.col), widthFor(width));
+        shown.push_back({c.row, c.col, width, text && !c.text.contains(u'\n')});
     }
+    const QHash<int, double> widths = widthsToShow(std::move(shown), std::move(fitted));
     for (auto it = widths.cbegin(); it != widths.cend(); ++it)
-        if (it.value() > 0)
-            worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), qMin(255, it.value() + 1),
-                                 nullptr);
+        worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
     return true;
 }
 

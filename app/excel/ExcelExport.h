@@ -25,8 +25,8 @@ void ExportGridToExcel(StringGrid* grid, const QString& title, const QList<int>&
 
 // The workbook itself: the title in row 1, column 3; grid cell (c, r), header
 // rows included, in row r + 3, column c + 2; below the grid's fixed rows the
-// resident numbers of `residentColumns` masked (and, in a list, every cell that
-// holds a whole one). A file of that name already there
+// resident numbers of `residentColumns` masked (and, in a list, every whole one
+// wherever it stands). A file of that name already there
 // is kept as the name with ".bak" appended (when no such ".bak" exists yet).
 // False when the workbook could not be written; the old file is then untouched.
 bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName,
@@ -75,6 +75,12 @@ bool IsCodeText(const QString& text);
 // A whole resident number standing alone in a cell: "800101-1234567", or its
 // thirteen digits when the first six are a birth date and the seventh 1 to 8.
 bool IsWholeResidentNo(const QString& text);
+// The text with every whole resident number in it masked as the result sheet
+// prints it: "한국전자 800101-1234567" gives "한국전자 800101-1******". A number
+// counts where it stands apart, no letter or digit joined to it nor a "-" or
+// "." that runs on into more digits; amounts, dates, telephone and business
+// numbers have no such thirteen digits and stay.
+QString MaskResidentNos(const QString& text);
 // A cell of a resident number column as a list file writes it: a number (its
 // digits, with or without "-") masked as the result sheet prints it; any other
 // text, a total row's "합계" or a heading, as it is.
@@ -82,10 +88,13 @@ QString MaskedResidentCell(const QString& text);
 
 // One sheet of a workbook: its tab name and cells, every cell written by the
 // rules above column by column. With `fitFromRow` (1-based) the columns are
-// fitted to the cells from that row on. The cells of `textColumns` (1-based)
-// stay text whatever they look like: a workstation "2.2" is no number. In a
-// list every whole resident number is written masked as the result sheet
-// prints it ("800101-1******").
+// fitted to the cells from that row on; then every column is widened until
+// its numbers, dates and texts show whole, a text that runs on over empty
+// cells to its right counting only for what they lack. The cells of
+// `textColumns` (1-based) stay text whatever they look like: a workstation
+// "2.2" is no number. In a list every whole resident number, alone in its cell
+// or among other text, is written masked as the result sheet prints it
+// ("800101-1******").
 struct Sheet {
     QString name;
     QList<SheetCell> cells;

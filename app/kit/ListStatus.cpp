@@ -1,4 +1,7 @@
 #include "app/kit/ListStatus.h"
+
+#include "app/shell/Messages.h"
+
 #include <QLabel>
 #include <QStatusBar>
 
@@ -15,6 +18,11 @@ const QString& noneText()
 }
 
 }  // namespace
+
+void NothingToExport(QWidget* parent)
+{
+    qvs::showMessage(parent, QStringLiteral("엑셀로 저장할 자료가 없습니다."));
+}
 
 bool NoneListed(QStatusBar* bar, bool none)
 {

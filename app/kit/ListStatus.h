@@ -6,6 +6,7 @@
 
 class QLabel;
 class QStatusBar;
+class QWidget;
 
 namespace kit {
 
@@ -15,6 +16,10 @@ namespace kit {
 // screens whose status line is a label.
 bool NoneListed(QStatusBar* bar, bool none);
 bool NoneListed(QLabel* line, bool none);
+
+// The "엑셀" of a list with nothing listed: a box says "엑셀로 저장할 자료가
+// 없습니다." and nothing is asked or written.
+void NothingToExport(QWidget* parent);
 
 // What an action did, kept on the status line over the query that lists its
 // screen again: an emptied list would otherwise read "등록된 자료가 없습니다."

@@ -614,7 +614,7 @@ void TREQ010F1::bbt_excelClick()
     hideEditor();
     const QList<excel::SheetCell> cells = exportCells();
     if (cells.isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }
 

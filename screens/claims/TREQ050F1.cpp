@@ -767,7 +767,7 @@ void TREQ050F1::bbt_excel2Click()
 {
     const QList<billing::Cell> cells = exportCells();
     if (cells.isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }
 

@@ -7,6 +7,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Institution.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
@@ -163,7 +164,7 @@ void TCLO020F1::bbt_printClick()
 void TCLO020F1::bbt_excelClick()
 {
     if (grid_->cells(LstWorkplace, grid_->currentRow()).trimmed().isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportGridToExcel(grid_, ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 출장마감현황 "));
 }
 

@@ -104,6 +104,6 @@ void TCLO021F1::bbt_SelectClick()
 void TCLO021F1::bbt_excelClick()
 {
     if (grid_->cells(LstWorkplace, grid_->currentRow()).trimmed().isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportGridToExcel(grid_, ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 출장마감상세내역"));
 }

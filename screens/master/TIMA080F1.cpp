@@ -570,8 +570,10 @@ void TIMA080F1::bbt_deleteClick()
 
 void TIMA080F1::bbt_excelClick()
 {
-    if (ui->PageControl1->currentIndex() != ima080Patterns || ima080Cell(ui->AdvStringGrid1, PatName).isEmpty())
+    if (ui->PageControl1->currentIndex() != ima080Patterns)
         return;
+    if (ima080Cell(ui->AdvStringGrid1, PatName).isEmpty())
+        return kit::NothingToExport(this);
     const QList<fpat::SheetCell> cells = fpat::PatternSheet(*ui->AdvStringGrid1);
     ExportWorkbook(this, [&cells](const QString& file) { return excel::WriteSheet(file, cells); });
 }

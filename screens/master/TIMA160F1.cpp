@@ -294,7 +294,7 @@ void TIMA160F1::bbt_excelClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(CanGroup, g->currentRow()).trimmed().isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<fpat::SheetCell> cells = fpat::CancerSheet(*g);
     ExportWorkbook(this, [&cells](const QString& file) { return excel::WriteSheet(file, cells); });
 }

@@ -208,7 +208,7 @@ QList<excel::SheetCell> TOUT030F1::SheetCells() const
 void TOUT030F1::bbt_excelClick()
 {
     if (!currentWorkplace())
-        return;
+        return kit::NothingToExport(this);
     const QList<excel::SheetCell> cells = SheetCells();
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

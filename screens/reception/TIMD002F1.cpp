@@ -384,7 +384,7 @@ void TIMD002F1::bbt_excelClick()
     const int tab = ui->PageControl1->currentIndex();
     if (tab == 0) {
         if (grid1_->cells(LstResno, std::max(grid1_->currentRow(), 1)).isEmpty())
-            return;
+            return kit::NothingToExport(this);
         const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                               ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
                               imd002ComboName(ui->cbx_sbk) + u' ' + imd002ComboName(ui->cbx_typ) + u' ' +

@@ -210,7 +210,7 @@ void TIMD012F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(DlOrddat, row).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                     ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ';
     for (const QComboBox* combo : {ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq})

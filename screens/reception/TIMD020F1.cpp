@@ -6,6 +6,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -638,6 +639,6 @@ void TIMD020F1::bbt_excelClick()
     const StringGrid* grids[] = {grid1_, grid2_, grid3_, grid5_};
     const StringGrid* g = grids[std::clamp(tab, 0, 3)];
     if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportWorkbook(this, [this](const QString& fileName) { return WriteWorkbook(fileName); });
 }

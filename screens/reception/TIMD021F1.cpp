@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD021F1.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/Codes.h"
@@ -223,7 +224,7 @@ void TIMD021F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(DsCustnm, row).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportGridToExcel(grid_, ui->dtp_seldat->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
                                  ui->pn_cst->text() + QStringLiteral(" 통계"));
 }

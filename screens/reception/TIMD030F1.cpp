@@ -347,6 +347,6 @@ void TIMD030F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(VsOrddat, row).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportWorkbook(this, [this](const QString& fileName) { return WriteWorkbook(fileName); });
 }

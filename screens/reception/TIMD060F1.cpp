@@ -397,6 +397,6 @@ void TIMD060F1::bbt_excelClick()
         return;
     const StringGrid* g = grid();
     if (g->cells(VsOrddat, std::max(g->currentRow(), 1)).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportWorkbook(this, [this](const QString& fileName) { return WriteWorkbook(fileName); });
 }

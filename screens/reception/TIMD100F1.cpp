@@ -606,7 +606,7 @@ void TIMD100F1::bbt_excelClick()
 {
     const QString name = grid1_->cells(ListName, qMax(1, grid1_->currentRow())).trimmed();
     if (name.isEmpty() || grid5_->currentRow() < 1 || grid5_->cells(GrpName, grid5_->currentRow()).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<PaymentSheet> sheets = {
         PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8}};
     kit::BusyCursor busy;

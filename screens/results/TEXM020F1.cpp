@@ -343,7 +343,9 @@ QList<QList<reexam::FindingItems>> TEXM020F1::RowFindings() const
 void TEXM020F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(VsOrddat, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
+    if (g->cells(VsOrddat, qMax(1, g->currentRow())).isEmpty())
+        return kit::NothingToExport(this);
+    if (!CheckWorkplace())
         return;
     QList<rlists::SheetCell> cells;
     if (ui->rg_exctyp_1->isChecked()) {

@@ -148,7 +148,7 @@ void TJUG020F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(JgOrddat, row).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
                           QStringLiteral(" 판정현황");

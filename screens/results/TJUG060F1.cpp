@@ -157,7 +157,7 @@ void TJUG060F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(NtOrddat, qMax(1, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<rlists::SheetCell> cells = jug060::NotesSheet(SheetTitle(), *g);
     ExportWorkbook(this, [&](const QString& file) { return rlists::WriteSheet(file, cells); });
 }

@@ -507,7 +507,7 @@ void TRLT031F1::bbt_excelClick()
 {
     const int row = std::max(list_->currentRow(), 1);
     if (list_->cells(XlOrddat, row).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
                           QStringLiteral(" 판독결과");

@@ -152,7 +152,7 @@ void TTNG020F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(IcNumber, qMax(1, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<excel::SheetCell> cells = SheetCells();
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

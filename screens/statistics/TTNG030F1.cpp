@@ -301,7 +301,7 @@ void TTNG030F1::bbt_excelClick()
     StringGrid* g = q ? q : ui->AdvStringGrid1;
     const int firstData = q ? 1 : kHeadingRows;
     if (g->cells(ExOrddat, qMax(firstData, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     if (!q && ui->cbx_exctyp->isChecked()) {
         ExportGridToExcel(g, SheetTitle(), {ExResno});
         return;

@@ -305,7 +305,7 @@ void TTNG050F1::bbt_excelClick()
 {
     const StringGrid* g = activeGrid();
     if (g->cells(1, qMax(kHeadingRows, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<excel::SheetCell> cells = SheetCells();
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

@@ -181,7 +181,7 @@ void TTNG060F1::bbt_excelClick()
     const StringGrid* g =
         ui->PageControl1->currentIndex() == 0 ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
     if (g->cells(EeNumber, qMax(1, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<excel::SheetCell> cells = SheetCells();
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

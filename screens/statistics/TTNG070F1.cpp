@@ -4,6 +4,7 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
+#include "app/kit/ListStatus.h"
 #include "app/shell/ScreenRegistry.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG070F1.h"
@@ -141,7 +142,7 @@ void TTNG070F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(RlNumber, qMax(kHeadingRows, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<excel::SheetCell> cells = SheetCells();
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

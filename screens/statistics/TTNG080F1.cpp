@@ -108,7 +108,7 @@ void TTNG080F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(McFactory, qMax(1, g->currentRow())).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QList<excel::SheetCell> cells = SheetCells();
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

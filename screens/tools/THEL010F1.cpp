@@ -7,6 +7,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/ListStatus.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -664,6 +665,6 @@ void THEL010F1::bbt_excelClick()
 {
     const QList<excel::SheetCell> cells = SheetCells();
     if (cells.isEmpty())
-        return;
+        return kit::NothingToExport(this);
     ExportWorkbook(this, [&](const QString& file) { return excel::WriteSheet(file, cells); });
 }

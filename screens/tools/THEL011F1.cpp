@@ -287,7 +287,7 @@ void THEL011F1::bbt_excelClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(SchDate, std::max(g->currentRow(), 1)).isEmpty())
-        return;
+        return kit::NothingToExport(this);
     const QString title = ui->pn_cst->text() + u' ' + ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
                           QStringLiteral(" ~ ") + ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
                           QStringLiteral(" 검진일정현황");

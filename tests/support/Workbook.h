@@ -2,10 +2,12 @@
 // A written .xlsx read back: each cell of a sheet by its reference ("C5") with
 // its text and whether the sheet holds it as a number or a date, and the
 // number format it is shown with.
+#include "support/ReadBack.h"
 #include "support/ScreenDriver.h"
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
@@ -58,8 +60,9 @@ inline QStringList cellFormats(const QString& file)
 }
 
 // Shared and inline strings resolved; a cell without a type attribute ("n") is a
-// number, a date when its format shows a year.
-inline QMap<QString, Cell> readSheet(const QString& file, int sheet = 1)
+// number, a date when its format shows a year. A peer's file keeps its resident
+// numbers; it is read as written, without the checks of readSheet.
+inline QMap<QString, Cell> readPeerSheet(const QString& file, int sheet = 1)
 {
     const QStringList formats = cellFormats(file);
     QStringList shared;
@@ -93,6 +96,21 @@ inline QMap<QString, Cell> readSheet(const QString& file, int sheet = 1)
         }
     }
     return cells;
+}
+
+// The sheet as readPeerSheet reads it, and the workbook as a clerk's
+// spreadsheet meets it (readback::expectReadable): no whole resident number,
+// every cell shown whole. Each file is checked once as it is.
+inline QMap<QString, Cell> readSheet(const QString& file, int sheet = 1)
+{
+    static QHash<QString, QByteArray> checked;
+    QFile f(file);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (checked.value(file) != bytes) {
+        checked[file] = bytes;
+        readback::expectReadable(file);
+    }
+    return readPeerSheet(file, sheet);
 }
 
 // A screen's export run as a clerk answers it (save, the file, the report box),

@@ -23,6 +23,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray unzipEntry(const QString& zip, const QString& entry)
@@ -281,9 +283,9 @@ TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
     QTemporaryDir dir;
     const QString file = dir.filePath("marked.xlsx");
     const QList<excel::SheetCell> cells = {
-        {4, 1, "입금액"}, {4, 2, "수납단말기"}, {4, 3, "주민번호"},
-        {5, 1, "5,000"},  {5, 2, "2.2"},        {5, 3, "800101-1234567"},
-        {6, 1, "3,000"},  {6, 2, "10.15"},      {6, 3, "9002022345678"},
+        {4, 1, "입금액"},        {4, 2, "수납단말기"},     {4, 3, "주민번호"}, {5, 1, "5,000"},
+        {5, 2, "2.2"},           {5, 3, "800101-1234567"}, {6, 1, "3,000"},    {6, 2, "10.15"},
+        {6, 3, "9002022345678"}, {7, 1, "1,000"},          {7, 2, "3.1"},      {7, 3, "한국전자 910720-2234566"},
     };
     excel::Sheet list{{}, cells, 0, {2}};
     ASSERT_TRUE(excel::WriteSheets(file, {list}));
@@ -295,11 +297,13 @@ TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
     EXPECT_EQ(sheet.value("B6").text, "10.15");
     EXPECT_EQ(sheet.value("C5").text, "800101-1******");
     EXPECT_EQ(sheet.value("C6").text, "900202-2******");
+    EXPECT_EQ(sheet.value("C7").text, "한국전자 910720-2******");
 
     excel::Sheet peer{{}, cells, 0, {2}, excel::Recipient::Peer};
     ASSERT_TRUE(excel::WriteSheets(file, {peer}));
-    sheet = xlsx::readSheet(file);
+    sheet = xlsx::readPeerSheet(file);
     EXPECT_EQ(sheet.value("C5").text, "800101-1234567");
+    EXPECT_EQ(sheet.value("C7").text, "한국전자 910720-2234566");
 
     // A list export marks its text columns by the source's columns.
     const report::RowSource rows =
@@ -312,6 +316,96 @@ TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
     EXPECT_FALSE(sheet.value("B5").number);
     EXPECT_EQ(sheet.value("B6").text, "3.4");
     EXPECT_TRUE(sheet.value("C6").number);
+}
+
+// A list's cells with a resident number joined to other text: the number is
+// masked where it stands, whatever else holds thirteen digits or looks like a
+// number stays as written.
+TEST(SheetCells, AResidentNumberIsMaskedWhereverItStandsInACell)
+{
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"한국전자 910720-2234566", "한국전자 910720-2******"},
+        {"한국전자 9107202234566", "한국전자 910720-2******"},
+        {"800101-1234567", "800101-1******"},
+        {" 8001011234567 ", " 800101-1****** "},
+        {"김수납(800101-1234567), 이미납(900202-2345678)", "김수납(800101-1******), 이미납(900202-2******)"},
+        {"800101-1234567/0501013234567", "800101-1******/050101-3******"},
+        {"주민8001011234567번", "주민800101-1******번"},
+        {"No.800101-1234567.", "No.800101-1******."},
+        {"800101-1234567\n한국상사", "800101-1******\n한국상사"},
+        // Not resident numbers: amounts, business, telephone and claim numbers, dates, codes.
+        {"1,234,567,890,123", "1,234,567,890,123"},
+        {"8001011234567.50", "8001011234567.50"},
+        {"12345678901234", "12345678901234"},
+        {"한국상사 123-45-67890", "한국상사 123-45-67890"},
+        {"02-1234-5678 / 010-1234-5678", "02-1234-5678 / 010-1234-5678"},
+        {"2025-04-15~2025-04-30", "2025-04-15~2025-04-30"},
+        {"20250415 청구 2025041500001", "20250415 청구 2025041500001"},
+        {"H0001_20250415_01.txt", "H0001_20250415_01.txt"},
+        {"P8001011234567", "P8001011234567"},
+        {"12-800101-1234567", "12-800101-1234567"},
+        {"8013011234567", "8013011234567"},  // no month 13
+        {"8001019234567", "8001019234567"},  // no such seventh digit
+        {"800101-1******", "800101-1******"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(excel::MaskResidentNos(QString::fromUtf8(c.text)), QString::fromUtf8(c.written)) << c.text;
+}
+
+// A sheet whose writer fits no column, as a statistics or billing sheet: read
+// back by another reader, its dates, business numbers, file names and headings
+// show whole, a title over empty cells runs on without widening its column,
+// and a text cut by a cell further right gets only what the empty cells
+// between lack.
+TEST(SheetWidths, EveryCellShowsWholeInTheColumnsTheSheetIsGiven)
+{
+    if (readback::python().isEmpty())
+        GTEST_SKIP() << readback::kMissing;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("widths.xlsx");
+    const QString title = QStringLiteral("2025-04-01~2025-04-30 한국상사 사업장별 청구내역 및 세금계산서 발행현황");
+    const QList<excel::SheetCell> cells = {
+        {1, 1, title},
+        {3, 1, "사업자등록번호"},
+        {3, 2, "청구일자"},
+        {3, 3, "청구파일명"},
+        {3, 4, "청구금액"},
+        {3, 5, "비고"},
+        {4, 1, "123-45-67890"},
+        {4, 2, "2025-04-15"},
+        {4, 3, "H0001_20250415_GEN_01.txt"},
+        {4, 4, "12,345,600"},
+        {4, 5, "다음 달에 나머지 금액을 청구하기로 함"},
+        {5, 1, "특수건강검진 일반질환 유소견자"},
+        {5, 4, "1234567.5"},
+        {6, 2, "합계"},
+        {6, 4, "12,345,600"},
+    };
+    ASSERT_TRUE(excel::WriteSheet(file, cells));
+    const std::optional<readback::Book> book = readback::read(file);
+    ASSERT_TRUE(book);
+    ASSERT_EQ(book->error, "");
+    EXPECT_EQ(readback::cutCells(*book).join(u'\n'), "");
+    const QHash<int, double>& widths = book->sheets.value(0).widths;
+    EXPECT_GE(widths.value(2), 10);  // a date is "###" in less
+    // The title runs on over row 1; the last remark over the columns to its right.
+    EXPECT_LT(widths.value(1, readback::kDefaultWidth), readback::displayWidth(title));
+    EXPECT_FALSE(widths.contains(5));
+
+    // A list export fits its rows and shows its title over them.
+    StringGrid g(3, 2);
+    g.setRow(0, {"검진일자", "성명", "주민등록번호"});
+    g.setRow(1, {"2025-04-15", "김수납", "800101-1234567"});
+    const QString list = dir.filePath("list.xlsx");
+    ASSERT_TRUE(WriteListWorkbook(report::RowSource::fromGrid(g), {title}, list));
+    const std::optional<readback::Book> listed = readback::read(list);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(readback::cutCells(*listed).join(u'\n'), "");
+    EXPECT_EQ(readback::wholeResidentNos(*listed).join(u'\n'), "");
 }
 
 TEST(ExcelExport, EmptyGridGivesOnlyTheTitle)

@@ -4,6 +4,7 @@
 #include "app/link/Eligibility.h"
 #include "app/link/FakeHospitalLink.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Schema.h"
 #include "platform/grid/StringGrid.h"
@@ -11,8 +12,10 @@
 #include "screens/reception/TIMD020F1Rules.h"
 #include "screens/results/ResultScreenKit.h"
 #include "support/DbFixture.h"
+#include "support/ReadBack.h"
 #include "support/ResidentNumbers.h"
 #include "support/ScreenDriver.h"
+#include "support/Workbook.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,6 +23,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -327,6 +331,58 @@ TEST_P(TIMD020F1Screen, F2ShowsTheComparison)
     EXPECT_EQ(screen_.get<QLabel>("pn_patnm1")->text(), "김수납");
     QMetaObject::invokeMethod(w, "bbt_comparClick");
     EXPECT_FALSE(screen_.get("pn_viwtyp")->isVisible());
+}
+
+// Each tab's "엑셀", as a clerk answers it, writes a workbook that another
+// reader finds without a whole resident number and with every cell shown: the
+// insurance tab joins the examinee's number to the workplace's name.
+TEST_P(TIMD020F1Screen, EachTabsWorkbookHoldsNoWholeResidentNumberAndShowsEveryCell)
+{
+    open();
+    select();
+    QTemporaryDir dir;
+    for (int tab = 0; tab < 4; ++tab) {
+        screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
+        const QString file = dir.filePath(QStringLiteral("tab%1.xlsx").arg(tab));
+        QStringList said;
+        const QMap<QString, xlsx::Cell> sheet =
+            xlsx::exportThrough([this] { screen_.click("bbt_excel"); }, file, &said);
+        EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."}) << tab;
+        EXPECT_EQ(wholeResidentNos(sheet), QStringList()) << tab;
+        if (tab != 2)
+            continue;
+        StringGrid* g3 = grid("AdvStringGrid3");
+        const int row = drive::rowWith(g3, TIMD020F1::InPatnum, "P1");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(g3->cells(TIMD020F1::InCustnm, row), "한국상사 800101-1234567");  // the clinic's screen keeps it
+        const std::optional<readback::Book> book = readback::read(file);
+        if (!book)
+            GTEST_SKIP() << readback::kMissing;
+        QStringList workplaces;
+        for (const readback::Cell& c : book->sheets.value(0).cells)
+            if (c.col == TIMD020F1::InCustnm + 1 && c.row > 4)
+                workplaces << c.shown;
+        workplaces.sort();
+        EXPECT_EQ(workplaces, QStringList({"한국상사 800101-1******", "한국상사 900202-2******"}));
+    }
+}
+
+// "엑셀" on an empty list says so; nothing is asked and no file is written.
+TEST_P(TIMD020F1Screen, ExcelOfAnEmptyListSaysThereIsNothingToWrite)
+{
+    open();
+    screen_.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 5, 1));
+    screen_.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 5, 1));
+    select();
+    for (int tab = 0; tab < 4; ++tab) {
+        screen_.get<QTabWidget>("PageControl1")->setCurrentIndex(tab);
+        messages_.clear();
+        const drive::Modals asked(drive::Modals::Every{}, drive::press(QMessageBox::Cancel));
+        screen_.click("bbt_excel");
+        EXPECT_EQ(messages_, QStringList({"엑셀로 저장할 자료가 없습니다."})) << tab;
+        EXPECT_EQ(asked.handled(), 0u) << tab;
+    }
+    EXPECT_EQ(QDir(qvs::dataPath("excel")).entryList(QDir::Files), QStringList());
 }
 
 QVS_BOTH_ENGINES(TIMD020F1Screen);
