@@ -6,6 +6,7 @@
 #include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/FileRead.h"
+#include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -50,15 +51,92 @@ QString imd002Without(QString s, const QString& chars)
 
 // ---- The files ----
 
-QStringList SplitFileLine(const QString& line)
-{
+namespace {
+
+// One line of a file as read: its fields, whether it ends with a "," (the text
+// after its last "," empty and not quoted), and where a quote not closed opened.
+struct Imd002Line {
     QStringList fields;
-    qsizetype from = 0;
-    for (qsizetype at = line.indexOf(u','); at >= 0; at = line.indexOf(u',', from)) {
-        fields << line.mid(from, at - from).trimmed();
-        from = at + 1;
+    bool endsWithComma = false;
+    int unclosedAt = 0;  // the file line of a quote never closed (0: none)
+};
+
+// Reads the line that starts at `at` of `text` (line breaks "\n"), moving `at`
+// past it and `line` past the line breaks its quotes hold. A quote not closed
+// runs to the end of the text.
+Imd002Line imd002ReadLine(const QString& text, qsizetype& at, int& line)
+{
+    Imd002Line out;
+    const qsizetype n = text.size();
+    bool quoted = false;
+    for (;;) {
+        QString value;
+        qsizetype p = at;
+        while (p < n && (text[p] == u' ' || text[p] == u'\t'))
+            ++p;
+        quoted = p < n && text[p] == u'"';
+        if (quoted) {
+            const int opened = line;
+            at = p + 1;
+            for (;;) {
+                const qsizetype q = text.indexOf(u'"', at);
+                QString part = text.mid(at, q < 0 ? n - at : q - at);
+                line += int(part.count(u'\n'));
+                value += part.replace(u'\n', u' ');
+                if (q < 0) {
+                    out.unclosedAt = opened;
+                    at = n;
+                    break;
+                }
+                at = q + 1;
+                if (at < n && text[at] == u'"') {
+                    value += u'"';
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+        }
+        // The text up to the next separator (after a closing quote, whatever stands there).
+        qsizetype end = at;
+        while (end < n && text[end] != u',' && text[end] != u'\n')
+            ++end;
+        value += QStringView(text).mid(at, end - at);
+        out.fields << value.trimmed();
+        at = end;
+        if (at < n && text[at] == u',') {
+            ++at;
+            continue;
+        }
+        if (at < n) {  // the line break
+            ++at;
+            ++line;
+        }
+        break;
     }
-    return fields;
+    if (out.fields.size() == 1 && !quoted && out.fields[0].isEmpty())
+        out.fields.clear();  // a blank line
+    out.endsWithComma = out.fields.size() > 1 && !quoted && out.fields.last().isEmpty();
+    return out;
+}
+
+// The line's fields: the empty text after a last "," is no field of a line
+// whose fields are each ended by ",", but is the last field of a spreadsheet's
+// line that holds `fields` fields, its last one empty.
+QStringList imd002Fields(Imd002Line l, int fields)
+{
+    if (l.endsWithComma && l.fields.size() != fields)
+        l.fields.removeLast();
+    return l.fields;
+}
+
+}  // namespace
+
+QStringList SplitFileLine(const QString& line, int fields)
+{
+    qsizetype at = 0;
+    int n = 1;
+    return imd002Fields(imd002ReadLine(line, at, n), fields);
 }
 
 FileLines ReadFieldFile(const QString& path, int fields)
@@ -85,34 +163,41 @@ FileLines ReadFieldFile(QFile& f, int fields)
     }
     QString text = outside::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the end of the last line, not a line of its own
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString& l = lines[n];
-        QStringList split = SplitFileLine(l);
-        if (!l.trimmed().isEmpty()) {
-            const QString bad = outside::unreadableCharacter(l);
-            if (!bad.isEmpty()) {
-                // Unreadable from its first line on: another kind of file.
-                out.error = head + QStringLiteral("파일의 %1번째 줄에 %2").arg(n + 1).arg(bad) +
-                            (n == 0 ? QStringLiteral(" ") + ReadableFile() : QString()) +
-                            QStringLiteral("\r\n\r\n불러온 자료는 없습니다.");
-                out.lines.clear();
-                return out;
-            }
-            // The header line is shown as it is; an employee line needs every field of the layout.
-            if (n > 0 && split.size() < fields) {
-                out.error = head +
-                            QStringLiteral("파일의 %1번째 줄의 자료가 %2개 항목뿐입니다(%3개 항목이어야 하며 항목마다 "
-                                           "\",\"로 끝납니다). 파일이 잘렸거나 다른 양식입니다.\r\n\r\n불러온 자료는 "
-                                           "없습니다.")
-                                .arg(n + 1)
-                                .arg(split.size())
-                                .arg(fields);
-                out.lines.clear();
-                return out;
-            }
+    const QStringList physical = text.split(u'\n');
+    for (int n = 0; n < physical.size(); ++n) {
+        const QString bad = physical[n].trimmed().isEmpty() ? QString() : outside::unreadableCharacter(physical[n]);
+        if (!bad.isEmpty()) {
+            // Unreadable from its first line on: another kind of file.
+            out.error = head + QStringLiteral("파일의 %1번째 줄에 %2").arg(n + 1).arg(bad) +
+                        (n == 0 ? QStringLiteral(" ") + ReadableFile() : QString()) +
+                        QStringLiteral("\r\n\r\n불러온 자료는 없습니다.");
+            return out;
+        }
+    }
+    // The final line break ends the last line; it starts none.
+    int line = 1;
+    for (qsizetype at = 0; at < text.size();) {
+        const int first = line;
+        const Imd002Line l = imd002ReadLine(text, at, line);
+        if (l.unclosedAt > 0) {
+            out.error = head + QStringLiteral(
+                                   "파일의 %1번째 줄에서 연 따옴표(\")가 닫히지 않았습니다. 파일이 잘렸거나 다른 "
+                                   "양식입니다.\r\n\r\n불러온 자료는 없습니다.")
+                                   .arg(l.unclosedAt);
+            out.lines.clear();
+            return out;
+        }
+        const QStringList split = imd002Fields(l, fields);
+        // The header line is shown as it is; an employee line needs every field of the layout.
+        if (!out.lines.isEmpty() && !l.fields.isEmpty() && split.size() < fields) {
+            out.error = head + QStringLiteral(
+                                   "파일의 %1번째 줄의 자료가 %2개 항목뿐입니다(%3개 항목이어야 합니다). 파일이 "
+                                   "잘렸거나 다른 양식입니다.\r\n\r\n불러온 자료는 없습니다.")
+                                   .arg(first)
+                                   .arg(split.size())
+                                   .arg(fields);
+            out.lines.clear();
+            return out;
         }
         out.lines << split;
     }
@@ -130,22 +215,58 @@ QString ReadableFile()
 
 QString ResidentNo(const QString& field) { return QString(field).remove(u'-').trimmed(); }
 
+QString FileDay(const QString& field)
+{
+    const QString t = field.trimmed();
+    static const QRegularExpression digits8(QStringLiteral("^[0-9]{8}$"));
+    if (digits8.match(t).hasMatch())
+        return QDate::fromString(t, QStringLiteral("yyyyMMdd")).isValid() ? t : QString();
+    static const QRegularExpression parts(
+        QStringLiteral("^([0-9]{4}|[0-9]{2})[-/. ]+([0-9]{1,2})[-/. ]+([0-9]{1,2})[. ]*$"));
+    const QRegularExpressionMatch m = parts.match(t);
+    if (!m.hasMatch())
+        return {};
+    int year = m.captured(1).toInt();
+    if (m.capturedLength(1) == 2) {
+        year += 2000;
+        if (year > qvs::today().year() + 20)
+            year -= 100;
+    }
+    const QDate day(year, m.captured(2).toInt(), m.captured(3).toInt());
+    return day.isValid() ? day.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+namespace {
+
+// A date field as its day, or as written when it names none (the refusal quotes it).
+QString imd002Day(const QString& field)
+{
+    const QString day = FileDay(field);
+    return day.isEmpty() ? field.trimmed() : day;
+}
+
+// The texts in which "///" stands for a comma.
+constexpr int kImd002Texts[] = {2, 3, 4, 9, 12, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27};
+
+}  // namespace
+
 QStringList NormalizeEmployeeRow(QStringList f, const QString& runDate)
 {
     while (f.size() < kEmployeeFields)
         f << QString();
-    f[5] = imd002Without(f[5], QStringLiteral("-."));
-    if (f[5].isEmpty())
-        f[5] = runDate;
+    f[5] = f[5].trimmed().isEmpty() ? runDate : imd002Day(f[5]);
     f[6] = PadLeft(f[6], 2, u'0');
     f[7] = f[7] == u"대상" || f[7] == u"1" ? QStringLiteral("1") : QStringLiteral("2");
-    f[9] = imd002Comma(f[9]);
     f[11] = f[11] == u"사무직" || f[11] == u"1" ? QStringLiteral("1") : QStringLiteral("2");
-    for (int i : {12, 14, 15, 16, 22, 26})
+    for (int i : kImd002Texts)
         f[i] = imd002Comma(f[i]);
-    f[13] = imd002Without(f[13], QStringLiteral("-. "));
+    f[13] = imd002Day(f[13]);
     f[18] = DefaultIfEmpty(f[18], QStringLiteral("N"));
+    // A spreadsheet reads a five-digit code as a number and drops its leading zero.
     f[20] = imd002Without(f[20], QStringLiteral("-"));
+    static const QRegularExpression digits4(QStringLiteral("^[0-9]{4}$"));
+    if (digits4.match(f[20]).hasMatch())
+        f[20].prepend(u'0');
     f[28] = DefaultIfEmpty(f[28], QStringLiteral("N"));
     return f;
 }
@@ -205,6 +326,9 @@ QString RefusalReason(const QStringList& f)
     const QString date = f.value(5);
     if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
         return QStringLiteral("검진일자가 올바르지 않습니다: ") + fmt::Quoted(date);
+    const QString hired = f.value(13);
+    if (!hired.isEmpty() && (hired.size() != 8 || !QDate::fromString(hired, QStringLiteral("yyyyMMdd")).isValid()))
+        return QStringLiteral("입사일자가 올바르지 않습니다: ") + fmt::Quoted(hired);
     try {
         SexAgeFromResidentNo(resno, 1);
     } catch (const ConversionError&) {

@@ -20,20 +20,25 @@ namespace bulk {
 
 // ---- The files ----
 
-// The fields of one line: the trimmed text before each ",". The text after the
-// last "," is not a field, so a last field counts only when the line ends with ",".
-QStringList SplitFileLine(const QString& line);
+// The fields of one line as a spreadsheet writes them: separated by ",", each
+// trimmed; a field in double quotes holds its commas, and a quote doubled ("")
+// inside it stands for one. A line ended by "," (each field ended by one) has no
+// field after that "," unless the line then holds exactly `fields` fields, the
+// last of them empty.
+QStringList SplitFileLine(const QString& line, int fields = 0);
 
 struct FileLines {
     bool ok = false;
     QString error;             // why the file could not be read
     QList<QStringList> lines;  // every line, the header line first
 };
-// Reads a comma-separated file whole, line by line: UTF-8 when its bytes are
+// Reads a comma-separated file whole, line by line as SplitFileLine splits one
+// (a line break inside quotes is a blank of its field): UTF-8 when its bytes are
 // valid UTF-8 (with or without a byte-order mark), otherwise code page 949.
 // A short read, a workbook, a line after the header with fewer than `fields`
-// fields or a line holding characters no text has refuses the file (error names
-// the line, and what the screen reads when the file is no text from its start).
+// fields, a quote not closed or a line holding characters no text has refuses
+// the file (error names the line, and what the screen reads when the file is no
+// text from its start).
 FileLines ReadFieldFile(const QString& path, int fields = 0);
 FileLines ReadFieldFile(QFile& file, int fields = 0);
 // What the screen reads, told where a file is of another kind.
@@ -46,16 +51,25 @@ constexpr int kConversionFields = 13;  // the last column is the check's verdict
 
 // The resident number without "-".
 QString ResidentNo(const QString& field);
-// The fields normalised: dates without separators (an empty examination date
-// becomes runDate), the kind padded to two characters, the hepatitis and office
-// flags "1"/"2", "///" turned back into ",", the postal code without "-", "N"
-// for an empty workplace-pays and subsidy flag. The resident number stays as it is.
+// The day a date field names, "YYYYMMDD": eight digits, or year, month and day
+// separated by "-", "/" or "." (blanks after each, a last "." too: "2020-03-02",
+// "2020/3/2", "2020.3.2.", "20. 3. 2."). A two-digit year is of this century
+// unless that is more than twenty years past the program's year. Empty when the
+// text names no day.
+QString FileDay(const QString& field);
+// The fields normalised: dates as "YYYYMMDD" (an empty examination date becomes
+// runDate; a text that names no day stays as written, for the refusal), the kind
+// padded to two characters, the hepatitis and office flags "1"/"2", "///" turned
+// back into "," in the texts, the postal code without "-" and with the leading
+// zero a spreadsheet drops from a five-digit code, "N" for an empty
+// workplace-pays and subsidy flag. The resident number stays as it is.
 QStringList NormalizeEmployeeRow(QStringList fields, const QString& runDate);
 // The harmful-factor codes of field 8: every piece between "+", trimmed.
 QStringList SplitFactors(const QString& field8);
 // Why a row cannot be reserved; empty when it can: a value holding characters
 // no text has, no name, a resident number that is not 13 digits or no birth
-// date, an invalid examination date, a stored value wider than its column.
+// date, an examination or hire date that names no day, a stored value wider
+// than its column.
 QString RefusalReason(const QStringList& normalizedFields);
 // "7번째 자료 (홍길동)": the row as the messages name it.
 QString RowName(const QStringList& normalizedFields, int row);

@@ -483,7 +483,7 @@ void TIMD002F1::CheckEmployees()
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
             f << g->cells(c, row);
         f = bulk::NormalizeEmployeeRow(f, run);
-        for (int c : {5, 6, 9, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
+        for (int c : {2, 3, 4, 5, 6, 9, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28})
             g->setCells(c, row, f[c]);
         // The two flags are shown in the file's words; the rows carry their codes.
         g->setCells(EmpHeptyp, row, f[EmpHeptyp] == u"1" ? QStringLiteral("대상") : QStringLiteral("비대상"));

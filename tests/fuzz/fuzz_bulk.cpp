@@ -3,6 +3,8 @@
 #include "FuzzCheck.h"
 #include "screens/reception/BulkReservation.h"
 
+#include <QDate>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -25,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     for (int n = 1; n < f.lines.size(); ++n) {
         const QStringList row = bulk::NormalizeEmployeeRow(f.lines[n], QStringLiteral("20240305"));
+        // A date field read is a day, or stays as written; read again, the row is the same.
+        const QString day = bulk::FileDay(f.lines[n].value(13));
+        FUZZ_REQUIRE(day.isEmpty() || QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid());
+        FUZZ_REQUIRE(bulk::NormalizeEmployeeRow(row, QStringLiteral("20240305")) == row);
         const QString why = bulk::RowRefusal(row, n);
         FUZZ_REQUIRE(why.size() <= 600);
         const QStringList codes = bulk::SplitFactors(row.value(8));

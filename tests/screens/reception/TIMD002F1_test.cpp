@@ -6,6 +6,7 @@
 #include "support/ScreenDriver.h"
 #include "support/BadFiles.h"
 #include "support/ShortReadFile.h"
+#include "support/ProgramDay.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -49,20 +50,36 @@ QString imdYear() { return imdToday().left(4); }
 
 // ---- Rules without a database ----
 
-TEST(BulkFile, FieldsAreTheTextsBeforeEachComma)
+TEST(BulkFile, FieldsAreReadAsASpreadsheetWritesThem)
 {
     struct Case {
         const char* line;
-        QStringList fields;
+        int fields;  // of the layout
+        QStringList read;
     } cases[] = {
-        {"a,b,c", {"a", "b"}},
-        {"a,b,c,", {"a", "b", "c"}},
-        {" a , b ,", {"a", "b"}},
-        {"no comma", {}},
-        {",,", {"", ""}},
+        {"a,b,c", 0, {"a", "b", "c"}},
+        {"a,b,c,", 0, {"a", "b", "c"}},  // each field ended by ","
+        {" a , b ,", 0, {"a", "b"}},
+        {"no comma", 0, {"no comma"}},
+        {",,", 0, {"", ""}},
+        {"", 0, {}},
+        // Quoted: commas and doubled quotes are the field's text, stored once unquoted.
+        {"1,\"110동, 1203호\",02-123-4567", 0, {"1", "110동, 1203호", "02-123-4567"}},
+        {"\"3\"\"층 근무\",", 0, {"3\"층 근무"}},
+        {"\"\",\"\"\"\",\" , \"", 0, {"", "\"", ","}},
+        {" \"a, b\" ,c", 0, {"a, b", "c"}},
+        {"3\"층,b", 0, {"3\"층", "b"}},    // a quote inside a field is as written
+        {"\"ab\"cd,e", 0, {"abcd", "e"}},  // what stands after a closing quote belongs to its field
+        {"a,\"b,\"", 0, {"a", "b,"}},      // a last comma inside quotes ends no field
+        {"a,\"\"", 0, {"a", ""}},          // a last field written "" is a field
+        // A spreadsheet's line of the layout's fields, its last one empty, ends with ",".
+        {"a,b,", 3, {"a", "b", ""}},
+        {"a,b,c,", 3, {"a", "b", "c"}},
+        {"a,b,c,,", 3, {"a", "b", "c", ""}},
+        {"a,", 3, {"a"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(bulk::SplitFileLine(QString::fromUtf8(c.line)), c.fields) << c.line;
+        EXPECT_EQ(bulk::SplitFileLine(QString::fromUtf8(c.line), c.fields), c.read) << c.line << " " << c.fields;
 }
 
 TEST(BulkFile, ReadsCodePage949LinesAndRefusesAnUnreadableFile)
@@ -101,7 +118,10 @@ TEST(BulkFile, AShortReadOrALineCutBeforeItsLastFieldRefusesTheFile)
         {("header,\r\n" + full + "\r\n" + full.left(full.size() - 4)).toUtf8(),
          "파일의 3번째 줄의 자료가 27개 항목뿐입니다(29개 항목이어야"},
         {("header,\r\n" + full + "\r\n\r\n").toUtf8(), ""},  // a blank line fills no column
-        {"header,\r\n1\t2\t3\r\n", "파일의 2번째 줄의 자료가 0개 항목뿐입니다"},
+        {"header,\r\n1\t2\t3\r\n", "파일의 2번째 줄의 자료가 1개 항목뿐입니다"},
+        // A quote opened and never closed would take the rest of the file into one field.
+        {("header,\r\n" + full + "\r\n\"" + full + "\r\n" + full + "\r\n").toUtf8(),
+         "파일의 3번째 줄에서 연 따옴표(\")가 닫히지 않았습니다."},
         {"header,\r\n" + full.toUtf8().replace(2, 1, QByteArray(1, '\0')) + "\r\n",
          "파일의 2번째 줄에 글자가 아닌 내용(제어 문자)이 있습니다."},
     };
@@ -143,6 +163,68 @@ TEST(BulkFile, UnicodeWithOrWithoutItsMarkAndCodePage949ReadAlike)
     }
 }
 
+TEST(BulkFile, AQuotedLineBreakIsABlankOfItsFieldAndLinesAreNamedAsTheFileHasThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("emp.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        cp949::encode(QStringLiteral("주민등록번호,동이하주소,전화번호\r\n"
+                                     "8001011234567,\"110동\r\n1203호\",02-123-4567\r\n"
+                                     "7001011234561,2층,02-1\r\n")));
+    f.close();
+    const bulk::FileLines read = bulk::ReadFieldFile(path, 3);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    ASSERT_EQ(read.lines.size(), 3);
+    EXPECT_EQ(read.lines[1], (QStringList{"8001011234567", "110동 1203호", "02-123-4567"}));
+    EXPECT_EQ(read.lines[2], (QStringList{"7001011234561", "2층", "02-1"}));
+    // A short line after the quoted break is named by the line of the file it stands on.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("a,b,c\n1,\"x\ny\",3\n1,2\n");
+    f.close();
+    const bulk::FileLines cut = bulk::ReadFieldFile(path, 3);
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.error.contains("파일의 4번째 줄의 자료가 2개 항목뿐입니다(3개 항목이어야 합니다)."))
+        << cut.error.toStdString();
+}
+
+TEST(BulkRows, DatesAreReadInTheFormsSpreadsheetsWriteThem)
+{
+    ProgramDay today(QDate(2026, 3, 2));
+    struct Case {
+        const char* field;
+        const char* day;  // empty: names no day
+    } cases[] = {
+        {"20200302", "20200302"},
+        {"2020-03-02", "20200302"},
+        {"2020-3-2", "20200302"},
+        {"2020/3/2", "20200302"},
+        {"2020/03/02", "20200302"},
+        {"2020.3.2.", "20200302"},
+        {"2020.3.2", "20200302"},
+        {"2020. 3. 2.", "20200302"},
+        {"20. 3. 2.", "20200302"},
+        {" 20. 3. 2. ", "20200302"},
+        {"46. 1. 1.", "20460101"},
+        {"47. 1. 1.", "19470101"},
+        {"98. 7. 1.", "19980701"},
+        {"2020-01. 05", "20200105"},
+        {"2020-02-30", ""},
+        {"2021/2/29", ""},
+        {"2020/13/1", ""},
+        {"20200230", ""},
+        {"2032", ""},
+        {"2020-03", ""},
+        {"43892", ""},
+        {"2020년 3월 2일", ""},
+        {"", ""},
+        {"3. 2.", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bulk::FileDay(QString::fromUtf8(c.field)), c.day) << c.field;
+}
+
 TEST(BulkRows, NormalisationOfTheEmployeeFields)
 {
     QStringList f(bulk::kEmployeeFields);
@@ -167,10 +249,26 @@ TEST(BulkRows, NormalisationOfTheEmployeeFields)
     f[5] = "2026.03.04";
     f[7] = "비대상";
     f[11] = "2";
+    f[13] = "20. 3. 2.";
+    f[17] = "3\"층///4층 근무";
+    f[20] = "4524";
+    f[21] = "서울 중구/// 세종대로";
     const QStringList m = bulk::NormalizeEmployeeRow(f, "20260105");
     EXPECT_EQ(m[5], "20260304");
     EXPECT_EQ(m[7], "2");
     EXPECT_EQ(m[11], "2");
+    EXPECT_EQ(m[13], "20200302");
+    EXPECT_EQ(m[17], "3\"층,4층 근무");
+    EXPECT_EQ(m[20], "04524");  // the zero a spreadsheet drops from the number
+    EXPECT_EQ(m[21], "서울 중구, 세종대로");
+    // A date that names no day stays as written, for the refusal to quote; read again, the row is the same.
+    f[5] = "2026/2/30";
+    f[13] = "2020-02-30";
+    const QStringList bad = bulk::NormalizeEmployeeRow(f, "20260105");
+    EXPECT_EQ(bad[5], "2026/2/30");
+    EXPECT_EQ(bad[13], "2020-02-30");
+    EXPECT_EQ(bulk::NormalizeEmployeeRow(m, "20260105"), m);
+    EXPECT_EQ(bulk::NormalizeEmployeeRow(bad, "20260105"), bad);
     EXPECT_EQ(bulk::SplitFactors(" N001 + N002 +"), (QStringList{"N001", "N002", ""}));
 }
 
@@ -195,6 +293,21 @@ TEST(BulkRows, RowsThatCannotBeReservedAreNamed)
             EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)의 ")) << why.toStdString();
         }
         EXPECT_EQ(why.isEmpty() ? QString() : "7번째 자료 (홍길동)의 " + bulk::RefusalReason(f), why);
+    }
+    // A hire date is empty or names a day.
+    const struct {
+        const char *hired, *refusal;
+    } hires[] = {{"", ""},
+                 {"20200302", ""},
+                 {"2020-02-30", "7번째 자료 (홍길동)의 입사일자가 올바르지 않습니다: \"2020-02-30\""},
+                 {"2032", "7번째 자료 (홍길동)의 입사일자가 올바르지 않습니다: \"2032\""}};
+    for (const auto& h : hires) {
+        QStringList f(bulk::kEmployeeFields);
+        f[0] = "800101-1234567";
+        f[2] = "홍길동";
+        f[5] = "20260105";
+        f[13] = h.hired;
+        EXPECT_EQ(bulk::RowRefusal(f, 7), QString::fromUtf8(h.refusal)) << h.hired;
     }
     // The desk takes no examinee without a name: the row is named by its number alone.
     QStringList f(bulk::kEmployeeFields);
@@ -628,6 +741,89 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(line.at(4, 0), imdYear());
 }
 
+// The sheet data/employees.fods saved by the spreadsheet (LibreOffice Calc, "Text
+// CSV") in code page 949, quoting where a field needs it, and in UTF-8, every text
+// quoted: a comma in 동이하주소 and 작업공정명, a doubled quote in 참고사항, "///"
+// in 주소 and 부서명, 입사일자 and 검진일자 as date cells of four forms, a postal
+// code read as the number 4524, the last column empty, and a hire date that names no day.
+TEST_P(BulkReservation, SpreadsheetFilesAreBookedWithEachValueOnceAndEachDayInItsForm)
+{
+    ProgramDay today(QDate(2026, 3, 2));
+    put("IMPAKGMT", {{"EXAMYY", "2026"},
+                     {"EXMSEQ", "1"},
+                     {"PKGCOD", "N001"},
+                     {"PKGNME", "소음"},
+                     {"PKGNM2", "소음 특수"},
+                     {"ORDTYP", "1"}});
+    put("IMPAKGDT", {{"EXAMYY", "2026"},
+                     {"EXMSEQ", "1"},
+                     {"PKGCOD", "N001"},
+                     {"EXMCOD", "E100"},
+                     {"ORDTYP", "1"},
+                     {"USETYP", "Y"}});
+    put("QVSITEMT", {{"EXAMYY", "2026"}, {"EXMCOD", "E100"}, {"EXMAMT", "9000"}, {"INSAMT", "8765"}});
+    const QDir data = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath("data");
+    const bulk::FileLines cp949 = bulk::ReadFieldFile(data.filePath("employees-cp949.csv"), bulk::kEmployeeFields);
+    const bulk::FileLines utf8 = bulk::ReadFieldFile(data.filePath("employees-utf8.csv"), bulk::kEmployeeFields);
+    ASSERT_TRUE(cp949.ok) << cp949.error.toStdString();
+    EXPECT_EQ(utf8.lines, cp949.lines);
+    EXPECT_EQ(cp949.lines.value(0).value(7), "간염(대상,비대상)");
+    const QString refused = "입사일자가 올바르지 않습니다: \"2020-02-30\"";
+    struct Stored {
+        const char *resno, *ADDRS1, *ADDRS2, *DEPTNM, *IPSADT, *ZIPCOD, *TELNO1, *PROGCD, *PROGNM;
+        const char *ORDDAT, *HEPTYP, *JUGDOT, *NATITP, *REMARK;
+    };
+    const Stored stored[] = {
+        {"8001011234560", "서울 중구 세종대로 110", "110동, 1203호", "생산", "20150401", "04524", "02-123-4567", "P01",
+         "도장, 건조", "20260302", "1", "D01", "Y", "1층 근무"},
+        {"7001011234561", "서울 중구 세종대로 110", "2층", "생산,포장", "20200302", "04524", "02-123-4567", "", "",
+         "20260302", "1", "", "N", "3\"층 근무"},
+        {"7501012234561", "서울 중구, 세종대로", "3층", "", "20191115", "135080", "02-123-4567", "", "", "20260310",
+         "1", "", "N", ""},
+        {"7203151234566", "서울", "", "", "20200302", "", "02-123-4567", "", "", "20260302", "1", "", "N", ""},
+        {"7806202234565", "서울", "", "", "19980701", "", "02-123-4567", "", "", "20260302", "2", "", "N", ""},
+    };
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    for (const char* file : {"employees-cp949.csv", "employees-utf8.csv"}) {
+        SCOPED_TRACE(file);
+        emptyTables({"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMAT"});
+        messages.clear();
+        w->LoadFile(data.filePath(file));
+        EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), "6건의 자료가 조회되었습니다.");
+        StringGrid* g = grid("AdvStringGrid2");
+        EXPECT_EQ(g->cells(22, 1), "110동, 1203호");
+        EXPECT_EQ(g->cells(23, 1), "02-123-4567");
+        EXPECT_EQ(g->cells(28, 1), "Y");
+        find<QPushButton>("bbt_search")->click();
+        for (int row = 1; row <= 5; ++row)
+            EXPECT_EQ(g->cells(10, row), "신규") << row;
+        EXPECT_EQ(g->cells(10, 6), "예약할 수 없는 자료: " + refused);
+        // The grid shows what is stored.
+        EXPECT_EQ(g->cells(13, 4), "20200302");
+        EXPECT_EQ(g->cells(20, 1), "04524");
+        EXPECT_EQ(g->cells(21, 3), "서울 중구, 세종대로");
+        find<QPushButton>("bbt_insert")->click();
+        EXPECT_EQ(messages, QStringList{"5건의 자료가 예약 되었습니다.\r\n\r\n예약하지 않은 자료가 1건 있습니다."
+                                        "\r\n\r\n6번째 자료 (정없음): " +
+                                        refused})
+            << messages.join('|').toStdString();
+        const db::ResultSet r = select(
+            "QVSOCSD",
+            "SELECT P.RESNO, P.ADDRS1, P.ADDRS2, P.DEPTNM, P.IPSADT, P.ZIPCOD, P.TELNO1, P.PROGCD, P.PROGNM, "
+            "V.ORDDAT, V.HEPTYP, V.JUGDOT, V.NATITP, V.REMARK FROM IMPATBAT P JOIN IMRESVMT V ON V.PATNUM = P.PATNUM "
+            "ORDER BY P.PATNUM");
+        ASSERT_EQ(r.rows, int(std::size(stored)));
+        for (int i = 0; i < r.rows; ++i) {
+            const Stored& e = stored[i];
+            const char* want[] = {e.resno,  e.ADDRS1, e.ADDRS2, e.DEPTNM, e.IPSADT, e.ZIPCOD, e.TELNO1,
+                                  e.PROGCD, e.PROGNM, e.ORDDAT, e.HEPTYP, e.JUGDOT, e.NATITP, e.REMARK};
+            for (int c = 0; c < int(std::size(want)); ++c)
+                EXPECT_EQ(r.at(c, i), QString::fromUtf8(want[c])) << e.resno << " column " << c;
+        }
+    }
+}
+
 TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
@@ -729,7 +925,7 @@ TEST_P(BulkReservation, AnEmptyFileOrOneNotReadWholeIsSaidInOneKoreanMessageAndN
         {"another code (UTF-16)", BadFile::Content, utf16(cp949::decode(good)),
          "파일의 1번째 줄에 글자로 읽을 수 없는 내용이 있습니다."},
         {"a line of a million characters", BadFile::Content, header + QByteArray(1'000'000, '1') + "\r\n",
-         "파일의 2번째 줄의 자료가 0개 항목뿐입니다"},
+         "파일의 2번째 줄의 자료가 1개 항목뿐입니다"},
     };
     cases << filesNotReadWhole(good);
     open();
