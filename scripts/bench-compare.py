@@ -134,7 +134,8 @@ def table(rows, missing, pairs, limit=1.2):
     """The table as printed, and the number of lists past the limit in every pair."""
     out = []
     width = max([len(r["list"]) for r in rows] + [4])
-    out.append(f"{pairs} pairs (new, old, new, old, ...); medians over the pairs; share = the list's time over its floor of the same run")
+    counted = f"{pairs} pair" if pairs == 1 else f"{pairs} pairs"
+    out.append(f"{counted} (new, old, new, old, ...); medians over the pairs; share = the list's time over its floor of the same run")
     out.append(f"{'engine':<10} {'list':<{width}}  {'new ms':>9} {'old ms':>9}  {'raw new/old':>11}  {'share new/old':>13}  {'share lowest-highest':>20}")
     last = None
     past = 0
