@@ -116,7 +116,7 @@ remove_left() {
 
 engines="SQLite"
 [[ -n "${QVS_TEST_PG:-}" ]] && engines="SQLite and PostgreSQL"
-echo "$bench${bench_args[*]:+ ${bench_args[*]}}: new $new_arg, old $old_arg, $pairs pairs on $engines${cores:+, cores $cores}" >&2
+echo "$bench${bench_args[*]:+ ${bench_args[*]}}: new $new_arg, old $old_arg, pairs: $pairs, on $engines${cores:+, cores $cores}" >&2
 for ((n = 1; n <= pairs; ++n)); do
   for side in new old; do
     if [[ $side == new ]]; then bin="$new_program"; else bin="$old_program"; fi
