@@ -318,10 +318,29 @@ constexpr double kThreeYearsTarget = 3.3;
 // the floor's own connection), and its ratio to the floor is not held to a target.
 constexpr double kRatioFromMs = 10;
 
+// With $QVS_BENCH_TSV naming a file, each list printed is also added to it as the line
+// "engine\tpass\tlist\tms\tfloor ms" (pass "days" or "three-years"), for
+// scripts/bench-compare.sh. Both processes of --three-years add to it, each line in
+// one write.
+inline void addTsvLine(const std::string& engine, const char* name, const FloorFigures& f)
+{
+    const QByteArray path = qgetenv("QVS_BENCH_TSV");
+    if (path.isEmpty())
+        return;
+    char figures[64];
+    std::snprintf(figures, sizeof figures, "\t%.3f\t%.3f\n", f.ms, f.floor);
+    const std::string line = engine + '\t' + (pass().threeYears ? "three-years" : "days") + '\t' + name + figures;
+    if (std::FILE* out = std::fopen(path.constData(), "a")) {
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fclose(out);
+    }
+}
+
 // `targetRatio` 0: no target for the ratio (a screen's opening makes its widgets).
 inline void printWithFloor(const char* name, const FloorFigures& f, double targetMs = 300, double targetRatio = 3)
 {
     const std::string key = f.engine + '/' + name;
+    addTsvLine(f.engine, name, f);
     const bool ratioMet = targetRatio <= 0 || f.ms < kRatioFromMs || f.ratio() <= targetRatio;
     const QByteArray ratioTarget = targetRatio > 0 ? QByteArray::number(targetRatio) + "x" : QByteArray("none");
     // With $QVS_BENCH_CPU set, each line ends in the processor times of the list and of its floor.

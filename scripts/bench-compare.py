@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""The table of scripts/bench-compare.sh: the lists of a benchmark's runs of two
+builds taken in pairs, each list's time new/old and its own share new/old (its time
+over its floor of the same run), medians over the pairs, and the lists whose share
+is past the limit in every pair.
+
+    bench-compare.py RESULTS [--limit 1.2]
+
+RESULTS holds the runs as NAME.out (what the benchmark printed) and NAME.tsv (its
+$QVS_BENCH_TSV lines, when the build writes them), NAME being new-1, old-1, new-2,
+old-2, ...  Exit status 1 when a list is past the limit in every pair, 2 when the
+runs cannot be compared.
+"""
+
+import argparse
+import os
+import re
+import statistics
+import sys
+
+# A list's line as a benchmark prints it: "  name   12.3 ms  floor   4.5 ms  2.73x  (...".
+PRINTED = re.compile(r"^  (?P<name>\S.*?)\s+(?P<ms>\d+(?:\.\d+)?) ms  floor\s+(?P<floor>\d+(?:\.\d+)?) ms  ")
+ENGINES = ("sqlite", "postgresql")  # the order a benchmark runs them in
+
+
+class CompareError(Exception):
+    pass
+
+
+def parse_tsv(text):
+    """The lists of a $QVS_BENCH_TSV file: {(engine, pass, list): (ms, floor ms)}."""
+    lists = {}
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.strip():
+            continue
+        fields = line.split("\t")
+        if len(fields) != 5:
+            raise CompareError(f"line {number} of the benchmark's figures is not engine, pass, list, ms, floor: {line!r}")
+        engine, run_pass, name, ms, floor = fields
+        lists[(engine, run_pass, name)] = (float(ms), float(floor))
+    return lists
+
+
+def parse_printed(text):
+    """The lists of a benchmark's printed output, for a build that writes no
+    $QVS_BENCH_TSV: a list's first line is its SQLite run's, a second its server's;
+    lines that give their time beside the first pass's are of the three-years pass."""
+    lists = {}
+    seen = {}
+    for line in text.splitlines():
+        m = PRINTED.match(line)
+        if not m:
+            continue
+        run_pass = "three-years" if "the first pass" in line[m.end():] else "days"
+        name = m.group("name")
+        n = seen.get((run_pass, name), 0)
+        seen[(run_pass, name)] = n + 1
+        engine = ENGINES[n] if n < len(ENGINES) else f"run {n + 1}"
+        lists[(engine, run_pass, name)] = (float(m.group("ms")), float(m.group("floor")))
+    return lists
+
+
+def read_run(folder, run):
+    """A run's lists, from its figures file when it wrote one, else from its output."""
+    tsv = os.path.join(folder, run + ".tsv")
+    if os.path.exists(tsv) and os.path.getsize(tsv) > 0:
+        with open(tsv, encoding="utf-8") as f:
+            return parse_tsv(f.read())
+    with open(os.path.join(folder, run + ".out"), encoding="utf-8", errors="replace") as f:
+        return parse_printed(f.read())
+
+
+def read_pairs(folder):
+    """The pairs of runs in `folder`: [(new lists, old lists)], in their order."""
+    pairs = []
+    while True:
+        n = len(pairs) + 1
+        if not os.path.exists(os.path.join(folder, f"new-{n}.out")):
+            break
+        if not os.path.exists(os.path.join(folder, f"old-{n}.out")):
+            raise CompareError(f"pair {n} has no run of the old build")
+        pairs.append((read_run(folder, f"new-{n}"), read_run(folder, f"old-{n}")))
+    if not pairs:
+        raise CompareError(f"no runs in {folder}")
+    return pairs
+
+
+def share(figures):
+    ms, floor = figures
+    return ms / floor if floor > 0 else None
+
+
+def compare(pairs, limit=1.2):
+    """One row a list that every run printed, in the order of the first new run:
+    the medians over the pairs of ms, of raw new/old and of share new/old, the
+    lowest and highest share new/old, and whether it is past `limit` in every pair
+    (a list whose floor is 0 in a run has no share and is never past). The lists
+    some runs did not print, apart."""
+    keys = list(pairs[0][0])
+    for new, old in pairs:
+        keys += [k for k in list(new) + list(old) if k not in keys]
+    keys.sort(key=lambda k: k[1] != "days")  # the three-years pass after the first (a stable sort)
+    rows, missing = [], []
+    for key in keys:
+        if not all(key in new and key in old for new, old in pairs):
+            missing.append(key)
+            continue
+        raws, shares = [], []
+        for new, old in pairs:
+            raws.append(new[key][0] / old[key][0] if old[key][0] > 0 else None)
+            s_new, s_old = share(new[key]), share(old[key])
+            shares.append(s_new / s_old if s_new is not None and s_old else None)
+        known = [s for s in shares if s is not None]
+        rows.append({
+            "engine": key[0],
+            "pass": key[1],
+            "list": key[2],
+            "new_ms": statistics.median(new[key][0] for new, _ in pairs),
+            "old_ms": statistics.median(old[key][0] for _, old in pairs),
+            "raw": statistics.median([r for r in raws if r is not None]) if any(r is not None for r in raws) else None,
+            "share": statistics.median(known) if known else None,
+            "lowest": min(known) if known else None,
+            "highest": max(known) if known else None,
+            "past": len(known) == len(shares) and all(s > limit for s in shares),
+        })
+    return rows, missing
+
+
+def ratio_text(r):
+    return "-" if r is None else f"{r:.2f}x"
+
+
+def table(rows, missing, pairs, limit=1.2):
+    """The table as printed, and the number of lists past the limit in every pair."""
+    out = []
+    width = max([len(r["list"]) for r in rows] + [4])
+    counted = f"{pairs} pair" if pairs == 1 else f"{pairs} pairs"
+    out.append(f"{counted} (new, old, new, old, ...); medians over the pairs; share = the list's time over its floor of the same run")
+    out.append(f"{'engine':<10} {'list':<{width}}  {'new ms':>9} {'old ms':>9}  {'raw new/old':>11}  {'share new/old':>13}  {'share lowest-highest':>20}")
+    last = None
+    past = 0
+    for r in rows:
+        if r["pass"] != last:
+            if r["pass"] != "days":
+                out.append(f"{r['pass']}:")
+            last = r["pass"]
+        spread = "-" if r["lowest"] is None else f"{r['lowest']:.2f}-{r['highest']:.2f}"
+        mark = f"  past {limit:g}x in every pair" if r["past"] else ""
+        past += r["past"]
+        out.append(f"{r['engine']:<10} {r['list']:<{width}}  {r['new_ms']:>9.1f} {r['old_ms']:>9.1f}  {ratio_text(r['raw']):>11}  "
+                   f"{ratio_text(r['share']):>13}  {spread:>20}{mark}")
+    for engine, run_pass, name in missing:
+        out.append(f"not in every run, not compared: {engine} {run_pass} {name}")
+    out.append(f"{past} of {len(rows)} lists past {limit:g}x by their own share in every pair")
+    return "\n".join(out), past
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description="The table of two builds' runs of a benchmark in pairs.")
+    parser.add_argument("results", help="the folder of the runs: new-1.out, old-1.out, ... (and their .tsv)")
+    parser.add_argument("--limit", type=float, default=1.2, help="the share new/old a list is marked past in every pair")
+    args = parser.parse_args(argv)
+    try:
+        pairs = read_pairs(args.results)
+        rows, missing = compare(pairs, args.limit)
+    except (CompareError, OSError, ValueError) as e:
+        print(f"bench-compare: {e}", file=sys.stderr)
+        return 2
+    if not rows:
+        print("bench-compare: the benchmark printed no list beside its floor", file=sys.stderr)
+        return 2
+    text, past = table(rows, missing, len(pairs), args.limit)
+    print(text)
+    return 1 if past else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
