@@ -15,9 +15,23 @@ QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
 export QVS_TEST_PG
 export QT_QPA_PLATFORM=offscreen
 cd build
-# A test that fails runs once more; one that fails twice fails the run.
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
-cd ..
+# The whole run takes each test program's tests in batches, one process a batch
+# (tests/TestBatches.cmake, scripts/test-batch.py); tests chosen by arguments run
+# one process a test.
+state="$PWD/Testing/batches"
+rm -rf "$state"
+mkdir -p "$state"
 if (($# == 0)); then
-  ./scripts/fuzz.sh 20
+  export QVS_TEST_BATCHES="$state"
 fi
+# A test that fails runs once more (of a batch, only its failed tests); one that
+# fails twice fails the run. One that passed only on its second try is named at
+# the end of the run.
+status=0
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@" | tee "$state/ctest.log" || status=$?
+cd ..
+if ((status == 0 && $# == 0)); then
+  ./scripts/fuzz.sh 20 || status=$?
+fi
+python3 scripts/test-batch.py --report "$state" "$state/ctest.log"
+exit "$status"
