@@ -9,6 +9,14 @@ cd "$(dirname "$0")/.."
 # Any warning of the compiler fails the run, in the product, the tests and the
 # fuzz targets alike.
 export QVS_WERROR=ON
+if (($# == 0)); then
+  # The fuzz targets build at the lowest priority beside the build and the tests,
+  # on the processor time these leave free; the fuzzing itself waits for the tests.
+  mkdir -p build-fuzz
+  setsid -w nice -n 19 ./scripts/fuzz.sh --build-only >build-fuzz/build.log 2>&1 &
+  fuzz_build=$!
+  trap 'kill -- "-$fuzz_build" 2>/dev/null || true' EXIT
+fi
 ./scripts/build.sh
 # A failure here stops the run: without the server every PostgreSQL test would fail.
 QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
@@ -31,7 +39,13 @@ status=0
 ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@" | tee "$state/ctest.log" || status=$?
 cd ..
 if ((status == 0 && $# == 0)); then
-  ./scripts/fuzz.sh 20 || status=$?
+  if wait "$fuzz_build"; then
+    ./scripts/fuzz.sh 20 || status=$?
+  else
+    status=$?
+    tail -n 40 build-fuzz/build.log
+    echo "the fuzz targets did not build (build-fuzz/build.log)" >&2
+  fi
 fi
 python3 scripts/test-batch.py --report "$state" "$state/ctest.log"
 exit "$status"

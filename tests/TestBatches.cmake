@@ -1,7 +1,7 @@
 # Read by ctest for each test program (qvs_test_batches in tests/CMakeLists.txt).
 # Normally every test of the program is an entry of its own (gtest_discover_tests).
 # With $QVS_TEST_BATCHES naming a folder (scripts/test.sh's whole run), the
-# program's tests are instead entries of about QVS_BATCH_SIZE tests each, run in
+# program's tests are instead entries of QVS_BATCH_SIZE tests at most, run in
 # one process by scripts/test-batch.py, which keeps its records in that folder.
 if(NOT DEFINED ENV{QVS_TEST_BATCHES})
   include("${QVS_PER_TEST}")
@@ -22,7 +22,9 @@ if(batches GREATER 0)
   foreach(index RANGE ${last})
     add_test("${program_name}.${index}" python3 "${QVS_RUNNER}" "$ENV{QVS_TEST_BATCHES}"
              "${QVS_PROGRAM}" ${index} ${batches} ${QVS_TIMEOUT} "${QVS_PRELOAD}")
+    # The batches of long tests start first: a run without the timings of an
+    # earlier one (ctest's cost data) takes the entries in the order of their cost.
     set_tests_properties("${program_name}.${index}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                         TIMEOUT ${limit})
+                         TIMEOUT ${limit} COST ${QVS_BATCH_COST})
   endforeach()
 endif()
