@@ -6,6 +6,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+tmp="" fuzz_build="" bench_build=""
+finish() {
+  for build in $fuzz_build $bench_build; do kill -- "-$build" 2>/dev/null || true; done
+  if [ -n "$tmp" ]; then rm -rf "$tmp"; fi
+}
+trap finish EXIT
+# The run's temporary files (the compilers', the tests' homes and SQLite
+# databases) go to memory where the system offers it: on a disk every commit of a
+# test's database waits for the disk, and the tests take twice as long.
+if [ -d /dev/shm ] && [ -w /dev/shm ] && ! findmnt -no OPTIONS /dev/shm 2>/dev/null | grep -qw noexec; then
+  tmp="$(mktemp -d /dev/shm/qvs-test.XXXXXX)"
+  export TMPDIR="$tmp"
+fi
 # Any warning of the compiler fails the run, in the product, the tests and the
 # fuzz targets alike.
 export QVS_WERROR=ON
@@ -15,9 +28,15 @@ if (($# == 0)); then
   mkdir -p build-fuzz
   setsid -w nice -n 19 ./scripts/fuzz.sh --build-only >build-fuzz/build.log 2>&1 &
   fuzz_build=$!
-  trap 'kill -- "-$fuzz_build" 2>/dev/null || true' EXIT
 fi
-./scripts/build.sh
+# The program and the test programs first; the benchmark programs, which no test
+# runs, then build at the lowest priority beside the tests.
+./scripts/build.sh qvs tests/all
+(
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  exec setsid -w nice -n 19 ninja -C build
+) >build/benchmarks.log 2>&1 &
+bench_build=$!
 # A failure here stops the run: without the server every PostgreSQL test would fail.
 QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
 export QVS_TEST_PG
@@ -38,6 +57,11 @@ fi
 status=0
 ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@" | tee "$state/ctest.log" || status=$?
 cd ..
+if ((status == 0)) && ! wait "$bench_build"; then
+  status=1
+  tail -n 40 build/benchmarks.log
+  echo "the benchmark programs did not build (build/benchmarks.log)" >&2
+fi
 if ((status == 0 && $# == 0)); then
   if wait "$fuzz_build"; then
     ./scripts/fuzz.sh 20 || status=$?
