@@ -245,6 +245,17 @@ QString imd002Day(const QString& field)
     return day.isEmpty() ? field.trimmed() : day;
 }
 
+// A postal code without "-", with the leading zero a spreadsheet drops from a
+// five-digit code read as a number.
+QString imd002Zip(const QString& field)
+{
+    QString zip = imd002Without(field, QStringLiteral("-"));
+    static const QRegularExpression digits4(QStringLiteral("^[0-9]{4}$"));
+    if (digits4.match(zip).hasMatch())
+        zip.prepend(u'0');
+    return zip;
+}
+
 // The texts in which "///" stands for a comma.
 constexpr int kImd002Texts[] = {2, 3, 4, 9, 12, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27};
 
@@ -262,11 +273,7 @@ QStringList NormalizeEmployeeRow(QStringList f, const QString& runDate)
         f[i] = imd002Comma(f[i]);
     f[13] = imd002Day(f[13]);
     f[18] = DefaultIfEmpty(f[18], QStringLiteral("N"));
-    // A spreadsheet reads a five-digit code as a number and drops its leading zero.
-    f[20] = imd002Without(f[20], QStringLiteral("-"));
-    static const QRegularExpression digits4(QStringLiteral("^[0-9]{4}$"));
-    if (digits4.match(f[20]).hasMatch())
-        f[20].prepend(u'0');
+    f[20] = imd002Zip(f[20]);
     f[28] = DefaultIfEmpty(f[28], QStringLiteral("N"));
     return f;
 }
@@ -810,19 +817,27 @@ Cancelled CancelReservation(const VisitDay& k)
 
 // ---- Data Conversion ----
 
+QString ConversionRefusal(const QStringList& fields)
+{
+    const QString joined = fields.value(12).trimmed();
+    if (joined.isEmpty() || !FileDay(joined).isEmpty())
+        return {};
+    return QStringLiteral("입사일자가 올바르지 않습니다: \"%1\"").arg(joined);
+}
+
 void ConvertContactDetails(const QStringList& f, const QString& PATNUM, const QString& CUSTCD,
                            const QString& fromDate, const QString& toDate)
 {
     const RIMPATBAT::Row row{.RESNO = ResidentNo(f.value(0)),
                              .INSUNO = f.value(3),
-                             .ZIPCOD = QString(f.value(8)).remove(u'-'),
+                             .ZIPCOD = imd002Zip(f.value(8)),
                              .ADDRS1 = f.value(9),
                              .ADDRS2 = f.value(10),
                              .TELNO1 = f.value(6),
                              .TELNO2 = f.value(7),
                              .EMPNUM = f.value(4),
                              .DEPTNM = f.value(5),
-                             .IPSADT = imd002Without(f.value(12), QStringLiteral("-.")),
+                             .IPSADT = imd002Day(f.value(12)),
                              .PROGNM = f.value(11)};
     db::TransactionScope tx;
     RIMPATBAT().UpdateContactDetails(row);

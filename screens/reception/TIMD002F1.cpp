@@ -537,9 +537,16 @@ void TIMD002F1::CheckConversion()
             continue;
         RIMPATBAT p;
         const bool found = p.SelectByKey(bulk::ResidentNo(g->cells(ConvResno, row)), QStringLiteral("1")) > 0;
+        QStringList f;
+        for (int c = 0; c < kImd002ConvHeader.size(); ++c)
+            f << g->cells(c, row);
+        const QString refusal = bulk::ConversionRefusal(f);
         g->setCells(ConvPatnum, row, found ? p.PATNUM.text() : QString());
-        g->setCells(ConvRemark, row, found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
-        g->setCells(ConvFlag, row, found ? QStringLiteral("U") : QStringLiteral("I"));
+        g->setCells(ConvRemark, row,
+                    !refusal.isEmpty() ? refusal : found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
+        // "E": a row the conversion leaves as it is, for the reason the remark gives.
+        g->setCells(ConvFlag, row,
+                    !refusal.isEmpty() ? QStringLiteral("E") : found ? QStringLiteral("U") : QStringLiteral("I"));
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
                QString(g->cells(ConvPatnme, row)).remove(u' ') + u'(' + g->cells(ConvInsuno, row) +
                QStringLiteral(") 님의 자료가 검사 되었습니다."));
@@ -734,11 +741,16 @@ void TIMD002F1::ConvertExaminees()
     const int total = g->rowCount() - 1;
     kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (g->cells(ConvResno, row).isEmpty() || g->cells(ConvFlag, row) == u"I")
+        if (g->cells(ConvResno, row).isEmpty() || g->cells(ConvFlag, row) == u"I" || g->cells(ConvFlag, row) == u"E")
             continue;
         QStringList f;
         for (int c = 0; c < kImd002ConvHeader.size(); ++c)
             f << g->cells(c, row);
+        if (const QString refusal = bulk::ConversionRefusal(f); !refusal.isEmpty()) {
+            g->setCells(ConvRemark, row, refusal);
+            g->setCells(ConvFlag, row, QStringLiteral("E"));
+            continue;
+        }
         try {
             bulk::ConvertContactDetails(f, g->cells(ConvPatnum, row), custcd, from, to);
         } catch (const std::exception& e) {
