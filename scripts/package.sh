@@ -55,7 +55,7 @@ Architecture: $arch
 Maintainer: QVS developers <qvs@example.org>
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
 Depends: $shlibs, $runtime
-Suggests: postgresql-client
+Suggests: postgresql-client, sqlite3
 Section: misc
 Priority: optional
 Description: occupational-medicine health-checkup client (QVS 건강검진)
