@@ -23,9 +23,9 @@ const char* const kCalendarColumns =
 
 // The day's visits of an examinee row with a resident number and a workplace row
 // of type "1", with the examinee's columns and the workplace name.
-void dayVisits(Query& q, const QString& visitColumns, const QString& examineeColumns, const char* trailing = "")
+void dayVisits(Query& q, const QString& visitColumns, const QString& examineeColumns, const QString& trailing = {})
 {
-    q << "SELECT " + visitColumns + ", " + examineeColumns + ", C.CUSTNM" + QLatin1String(trailing)
+    q << "SELECT " + visitColumns + ", " + examineeColumns + ", C.CUSTNM" + trailing
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
 }
@@ -53,8 +53,10 @@ void daySumFilter(Query& q, const QString& orddat, const QString& exmtyp, const 
 static void dayVisitList(Query& q, const QString& orddat, const QString& exmtyp, const QString& statusClass,
                          const QString& custcd, const QString& patnum, bool inUnion = false)
 {
+    // In a union with the history: its receipt days' paid sums, and the list a row is of.
+    const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
     dayVisits(q, prefixed("A", kDayColumns), prefixed("B", "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT"),
-              inUnion ? ", '0' AS ORDTYP" : "");
+              inUnion ? QStringLiteral(", %1 AS CASAMT, %1 AS CARAMT, '0' AS ORDTYP").arg(noAmount) : QString());
     q << "   AND A.EXMKND   > ' '"
       << "   AND A.EXMSEQ   > ' '"
       << "   AND A.ORDDAT   = :ORDDAT";
@@ -104,7 +106,8 @@ int RIMRESVMT::ListDayVisitsOfExaminee(const QString& orddat, const QString& exm
     if (history.PATNUM != patnum || history.ORDDAT != orddat)
         throw db::DbError(QStringLiteral("ListDayVisitsOfExaminee: the history of another examinee or day"));
     const QStringList columns = QString::fromLatin1(kDayColumns).split(QStringLiteral(", ")) +
-                                QStringList{"RESNO", "PATNME", "EMPNUM", "DEPTNM", "IPSADT", "JNIPDT", "CUSTNM"};
+                                QStringList{"RESNO", "PATNME", "EMPNUM", "DEPTNM", "IPSADT", "JNIPDT", "CUSTNM",
+                                            "CASAMT", "CARAMT"};
     q << "SELECT " + prefixed("Z", qPrintable(columns.join(QStringLiteral(", ")))) + ", Z.ORDTYP"
       << "  FROM (";
     dayVisitList(q, orddat, exmtyp, QStringLiteral("AB"), custcd, patnum, true);
