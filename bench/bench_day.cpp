@@ -140,8 +140,7 @@ void listTurnByPurpose(const StatementLog& log, const TurnParts& parts)
         for (qsizetype i = begin; i < end; ++i) {
             const QString& text = log.texts[i];
             const bool begins = text == u"BEGIN", ends = text == u"COMMIT" || text == u"ROLLBACK";
-            const QString purpose =
-                statementPurpose(parts[p].second, saves, inTransaction || begins, transactionSeen);
+            const QString purpose = statementPurpose(parts[p].second, saves, inTransaction || begins, transactionSeen);
             if (groups.empty() || groups.back().first != purpose)
                 groups.push_back({purpose, 0});
             ++groups.back().second;

@@ -105,9 +105,9 @@ int RIMRESVMT::ListDayVisitsOfExaminee(const QString& orddat, const QString& exm
     // One examinee and date bind both reads.
     if (history.PATNUM != patnum || history.ORDDAT != orddat)
         throw db::DbError(QStringLiteral("ListDayVisitsOfExaminee: the history of another examinee or day"));
-    const QStringList columns = QString::fromLatin1(kDayColumns).split(QStringLiteral(", ")) +
-                                QStringList{"RESNO", "PATNME", "EMPNUM", "DEPTNM", "IPSADT", "JNIPDT", "CUSTNM",
-                                            "CASAMT", "CARAMT"};
+    const QStringList columns =
+        QString::fromLatin1(kDayColumns).split(QStringLiteral(", ")) +
+        QStringList{"RESNO", "PATNME", "EMPNUM", "DEPTNM", "IPSADT", "JNIPDT", "CUSTNM", "CASAMT", "CARAMT"};
     q << "SELECT " + prefixed("Z", qPrintable(columns.join(QStringLiteral(", ")))) + ", Z.ORDTYP"
       << "  FROM (";
     dayVisitList(q, orddat, exmtyp, QStringLiteral("AB"), custcd, patnum, true);

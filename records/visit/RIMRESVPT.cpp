@@ -541,8 +541,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "        SELECT '2', " + noLine.arg(QLatin1String("I.EXMKND")) + ", I.EXMCOD, I.EXMNME, I.ROMCOD,"
           << "               I.SLIPCD, I.RSLTYP, I.SPCCOD, I.TUBCOD, NULL, " + noAmount +
                  ", I.PRNGRP, NULL, NULL, I.PRNSEQ,"
-          << "               I.EXMCOD, NULL, NULL, NULL, " + noAmount + ", " + noAmount
-          << "          FROM (";
+          << "               I.EXMCOD, NULL, NULL, NULL, " + noAmount + ", " + noAmount << "          FROM (";
         packageItemsWithMaster(q, key, {}, QStringLiteral("1"), ", C.PRNGRP, C.PRNSEQ");
         q << "               ) I";
     }

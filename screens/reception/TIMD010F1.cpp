@@ -57,7 +57,10 @@ static const qvs::ScreenRegistrar reg("IMD010F1", [](QWidget* parent) { return n
 
 static QString deskDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 // The first payment day of the 수납현황 tab: three years before the examination date.
-static QString deskHistoryFrom(const QDate& orddat) { return desk::HistoryFrom(orddat); }
+static QString deskHistoryFrom(const QDate& orddat)
+{
+    return desk::HistoryFrom(orddat);
+}
 
 // The examinee's paid receipts of a row still owe ten won or more once rounded,
 // as the unpaid list's read (OwingReceipt) takes them.
@@ -1276,8 +1279,8 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum, const std::shared_ptr<c
     // workplaces they stood and stand in.
     RIMRESVMT read;
     const RIMRESVMT& v = examineeDay ? *examineeDay : read;
-    const int n = examineeDay ? int(v.PATNUM.list().size())
-                              : read.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
+    const int n =
+        examineeDay ? int(v.PATNUM.list().size()) : read.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
     // Rows that came with them are the examinee's history (ORDTYP "1", "2").
     auto dayRow = [&v](int i) { return v.ORDTYP[i].isEmpty() || v.ORDTYP[i] == u"0"; };
     QStringList workplaces;

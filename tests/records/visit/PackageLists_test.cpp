@@ -335,7 +335,11 @@ QVS_BOTH_ENGINES(PackageLists);
 
 class DeskLists : public PackageLineTest {
 protected:
-    QStringList tables() const override { return PackageLineTest::tables() << "IMCITEMT" << "IMEXAMMT"; }
+    QStringList tables() const override
+    {
+        return PackageLineTest::tables() << "IMCITEMT"
+                                         << "IMEXAMMT";
+    }
 };
 
 // The desk's one read of a visit's lines and items gives each list as its own read
@@ -500,8 +504,16 @@ TEST_P(DeskLists, TheLinesAndItemsReadTogetherAsTheirOwnReadsGiveThem)
     EXPECT_EQ(noneGot, QStringList{"///"});
     for (const auto& [ordnum, exmcod, usetyp, exmseq] :
          {std::tuple{"1", "I1", "Y", "1"}, std::tuple{"2", "I2", "N", "1"}, std::tuple{"7", "I3", "Y", "2"}})
-        putRow(IMEXAMMTRow{.PATNUM = "P0001", .EXMDAT = kDay, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
-                           .EXMSEQ = exmseq, .ORDDAT = kDay, .ORDNUM = ordnum, .EXMCOD = exmcod, .SLIPCD = "S1",
+        putRow(IMEXAMMTRow{.PATNUM = "P0001",
+                           .EXMDAT = kDay,
+                           .EXMSBK = "1",
+                           .EXMTYP = "1",
+                           .EXMKND = "01",
+                           .EXMSEQ = exmseq,
+                           .ORDDAT = kDay,
+                           .ORDNUM = ordnum,
+                           .EXMCOD = exmcod,
+                           .SLIPCD = "S1",
                            .USETYP = usetyp});
     const auto [got, expected] = visitItemRows();
     EXPECT_EQ(got, expected);

@@ -296,8 +296,15 @@ TEST_P(ReceiptLists, HistoryAndReceiptDaysReadTogetherListWhatEachListAloneLists
             for (int i = 0; i < r.PATNUM.list().size() || i < r.ORDTYP.list().size(); ++i) {
                 if ((r.ORDTYP[i] == "1" || r.ORDTYP[i] == "2") != history)
                     continue;
-                QStringList row{r.ORDTYP[i] == "0" ? QString() : r.ORDTYP[i], r.PATNUM[i], r.EXMDAT[i],
-                                r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.STATUS[i], r.PKGNME[i], r.CUSTNM[i]};
+                QStringList row{r.ORDTYP[i] == "0" ? QString() : r.ORDTYP[i],
+                                r.PATNUM[i],
+                                r.EXMDAT[i],
+                                r.EXMKND[i],
+                                r.EXMSEQ[i],
+                                r.ORDDAT[i],
+                                r.STATUS[i],
+                                r.PKGNME[i],
+                                r.CUSTNM[i]};
                 for (const QString& f : sums + QStringList{"CASAMT", "CARAMT"})
                     row << (*r.field(f))[i];
                 out << row.join('|');
@@ -328,8 +335,7 @@ TEST_P(ReceiptLists, HistoryAndReceiptDaysReadTogetherListWhatEachListAloneLists
         EXPECT_EQ(rendered(dayAlong, false), rendered(dayAlone, false)) << c.name;
     }
     // Read together, one examinee and day bind both.
-    EXPECT_THROW(RIMRESVMT().ListDayVisitsOfExaminee(kDay, {}, {}, "P0001", {"P0001", "20250312", kDay}),
-                 db::DbError);
+    EXPECT_THROW(RIMRESVMT().ListDayVisitsOfExaminee(kDay, {}, {}, "P0001", {"P0001", "20250312", kDay}), db::DbError);
     EXPECT_THROW(RIMRESVMT().ListDeskVisits({"P0002", "", "", "", "", ""}, kDay, {"P0001", kDay, kDay}), db::DbError);
 }
 
