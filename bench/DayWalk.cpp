@@ -454,8 +454,11 @@ void Day::receive()
         TIMD010F1 desk;
         desk.show();
         for (const Person& p : people) {
-            if (onReception)
-                onReception();
+            auto part = [this](const char* what) {
+                if (onReception)
+                    onReception(what);
+            };
+            part("the examinee picked in the day's reservations");
             // The clerk picks the examinee by name in the day's reservations (the
             // walk's names are the examinees' own); the desk shows the resident number.
             auto* reserved = child<QTableWidget>(&desk, "AdvStringGrid3");
@@ -470,6 +473,7 @@ void Day::receive()
             DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("A")) << p.name.toStdString();
             if (p.paysAtDesk)
                 child<QAbstractButton>(&desk, "rg_custyp_2")->click();
+            part("the reception saved");
             press(&desk, "bbt_acpsav");
             // The specimens collected and their labels printed from the desk's dialog.
             bool collected = false;
@@ -483,6 +487,7 @@ void Day::receive()
                 if (d->isVisible())
                     d->reject();
             });
+            part("the specimens collected, their labels printed");
             press(&desk, "bbt_spcprn");
             DAY_NEED(collected) << p.name;
             DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("B"))

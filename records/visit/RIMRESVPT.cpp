@@ -519,13 +519,14 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
     // Amounts a list lacks are empty numbers: a server matches the lists' types.
     const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
     q << "SELECT Z.LSTTYP, " + lineColumns("Z.") + ", Z.ORDTYP, Z.EXMCOD, Z.EXMNME, Z.ROMCOD, Z.SLIPCD,"
-      << "       Z.RSLTYP, Z.SPCCOD, Z.TUBCOD, Z.ADDTYP, Z.EXMAMT"
+      << "       Z.RSLTYP, Z.SPCCOD, Z.TUBCOD, Z.ADDTYP, Z.EXMAMT" +
+             QLatin1String(parts.itemRowsOn.isEmpty() ? "" : ", Z.ORDNUM, Z.MAXNUM")
       << "  FROM (SELECT '1' AS LSTTYP, " + lineColumns("L.") + ", L.ORDTYP, NULL AS EXMCOD, NULL AS EXMNME,"
       << "               NULL AS ROMCOD, NULL AS SLIPCD, NULL AS RSLTYP, NULL AS SPCCOD, NULL AS TUBCOD,"
       << "               NULL AS ADDTYP, " + noAmount +
              " AS EXMAMT, L.ORDTYP AS SORT1, L.SORTTP AS SORT2, NULL AS SORT3,"
       << "               L.EXMKND AS SORT4, L.EXMSEQ AS SORT5, L.GRPTYP AS SORT6, L.PKGNME AS SORT7,"
-      << "               L.PKGCOD AS SORT8";
+      << "               L.PKGCOD AS SORT8, " + noAmount + " AS ORDNUM, " + noAmount + " AS MAXNUM";
     packageLines(q, key, {});
     q << "       L";
     // The other lists' rows have no line columns.
@@ -540,8 +541,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "        SELECT '2', " + noLine.arg(QLatin1String("I.EXMKND")) + ", I.EXMCOD, I.EXMNME, I.ROMCOD,"
           << "               I.SLIPCD, I.RSLTYP, I.SPCCOD, I.TUBCOD, NULL, " + noAmount +
                  ", I.PRNGRP, NULL, NULL, I.PRNSEQ,"
-          << "               I.EXMCOD, NULL, NULL, NULL"
-          << "          FROM (";
+          << "               I.EXMCOD, NULL, NULL, NULL, " + noAmount + ", " + noAmount << "          FROM (";
         packageItemsWithMaster(q, key, {}, QStringLiteral("1"), ", C.PRNGRP, C.PRNSEQ");
         q << "               ) I";
     }
@@ -550,7 +550,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
         q << "        UNION ALL"
           << "        SELECT '3', " + noLine.arg(QLatin1String("A.KNDTYP")) + ", A.EXMCOD, B.EXMNME, B.ROOMCD,"
           << "               B.SLIPCD, B.RSLTYP, NULL, NULL, A.ADDTYP, A.EXMAMT, NULL, NULL, A.ENTDAT, B.EXMNME,"
-          << "               A.EXMCOD, NULL, NULL, NULL"
+          << "               A.EXMCOD, NULL, NULL, NULL, " + noAmount + ", " + noAmount
           << "          FROM IMEXAMAT A, QVSITEMT B";
         visitKey(q, "A", key, KeyParts::Optional);
         q << "           AND B.EXAMYY   = A.EXAMYY"
@@ -562,7 +562,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "        SELECT '4', " + noLine.arg(QLatin1String("A.EXMKND")) + ", A.EXMCOD, B.EXMNMK, B.ROOMCD,"
           << "               B.SLIPCD, B.RSLTYP, B.SPCCOD, B.TUBCOD, NULL, " + noAmount +
                  ", B.EXMNMK, NULL, NULL, A.EXMCOD,"
-          << "               NULL, NULL, NULL, NULL"
+          << "               NULL, NULL, NULL, NULL, " + noAmount + ", " + noAmount
           << "          FROM IMCITEMT A, QVSITEMT B"
           << "         WHERE A.EXAMYY   = :CITMYY"
           << "           AND A.CUSTCD   = :CUSTCD"
@@ -572,6 +572,23 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "           AND B.EXAMYY   = :ITEMYY"
           << "           AND B.EXMCOD   = A.EXMCOD";
         q.bind("CITMYY", parts.EXAMYY).bind("CUSTCD", parts.CUSTCD).bind("ITEMYY", parts.ITEMYY);
+    }
+    if (!parts.itemRowsOn.isEmpty()) {
+        // RIMEXAMMT::ListVisitRowsWithHighestNumber(key on itemRowsOn): the one row
+        // of the highest number alone when no row is in use.
+        q << "        UNION ALL"
+          << "        SELECT '5', " + noLine.arg(QLatin1String("NULL")) + ", X.EXMCOD, NULL, NULL, X.SLIPCD,"
+          << "               NULL, NULL, NULL, NULL, " + noAmount + ", NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+          << "               NULL, X.ORDNUM, M.MAXNUM"
+          << "          FROM (SELECT MAX(N.ORDNUM) AS MAXNUM"
+          << "                  FROM IMEXAMMT N"
+          << "                 WHERE N.PATNUM   = :PATNUM"
+          << "                   AND N.ORDDAT   = :ITMDAT) M"
+          << "          LEFT JOIN IMEXAMMT X";
+        visitKey(q, "X", key, KeyParts::Optional, "            ON ");
+        q << "           AND X.ORDDAT   = :ITMDAT"
+          << "           AND X.USETYP   = 'Y'";
+        q.bind("ITMDAT", parts.itemRowsOn);
     }
     q << "       ) Z";
     q.orderBy("Z.LSTTYP, Z.SORT1, Z.SORT2 DESC, Z.SORT3 DESC, Z.SORT4, Z.SORT5, Z.SORT6, Z.SORT7, Z.SORT8");

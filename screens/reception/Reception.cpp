@@ -82,6 +82,26 @@ public:
         insert(PKGCOD, EXAMYY, it);
         return true;
     }
+    // The rows and the highest number as a read under the reception's turn gave
+    // them: ListDeskLinesAndItems' list "5".
+    void seed(const RIMRESVPT& plan, int rows)
+    {
+        takeNumbers();
+        std::vector<std::pair<QString, QString>> inUse;
+        std::optional<QString> highest;  // on every row of the list, which has one at least
+        for (int i = 0; i < rows; ++i) {
+            if (plan.LSTTYP[i] != u"5")
+                continue;
+            highest = plan.MAXNUM[i];
+            if (!plan.ORDNUM[i].isEmpty())
+                inUse.push_back({plan.EXMCOD[i], plan.SLIPCD[i]});
+        }
+        if (!highest)
+            return;
+        rows_ = std::move(inUse);
+        next_ = db::followingNumber(*highest, QStringLiteral("ORDNUM"));
+        read_ = true;
+    }
     // Rows were deleted: the next check reads the rows and the next number anew.
     void forget() { read_ = false; }
     // Writes the rows created since the last time, with their long results, in one
@@ -98,11 +118,7 @@ private:
     bool holds(const QString& EXMCOD, const QString& SLIPCD, bool emptyMatchesAny)
     {
         if (!read_) {
-            // The rows come with the day's highest number: serialised before they are
-            // read. The money event the reception writes later draws its number in
-            // the same transaction; one lock statement holds both tables.
-            if (!lock_)
-                lock_.emplace(QStringList{QStringLiteral("IMEXAMMT"), QStringLiteral("IMMAGAMT")}, db::Handling::DN);
+            takeNumbers();
             RIMEXAMMT r;
             const int n = r.ListVisitRowsWithHighestNumber(in_.key);
             rows_.clear();
@@ -119,6 +135,15 @@ private:
         return std::any_of(rows_.begin(), rows_.end(), [&](const auto& row) {
             return same(row.first, EXMCOD) && (SLIPCD.isEmpty() || same(row.second, SLIPCD));
         });
+    }
+
+    // The rows come with the day's highest number: serialised before they are
+    // read. The money event the reception writes later draws its number in the
+    // same transaction; one lock statement holds both tables.
+    void takeNumbers()
+    {
+        if (!lock_)
+            lock_.emplace(QStringList{QStringLiteral("IMEXAMMT"), QStringLiteral("IMMAGAMT")}, db::Handling::DN);
     }
 
     // One item row under the next order number, with its long result.
@@ -400,7 +425,8 @@ ReceptionOutcome Receive(const ReceptionInput& in)
 
     // The visit's lines with the items the reception orders, in one read: the
     // package items, the added ones and the workplace's contract items. None of
-    // their tables is written before they are used, but for the added items.
+    // their tables is written before they are used, but for the added items. The
+    // visit's item rows and their numbers come with them, under the turn taken above.
     const bool packageItems = EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2");
     const bool contract = in.addContractItems && k.EXMSEQ == QLatin1String("1");
     RIMRESVPT plan;
@@ -408,8 +434,11 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                                                              .addedItems = true,
                                                              .CUSTCD = contract ? in.CUSTCD : QString(),
                                                              .EXAMYY = EXAMYY,
-                                                             .ITEMYY = master::packageYear(EXAMYY)}),
+                                                             .ITEMYY = master::packageYear(EXAMYY),
+                                                             .itemRowsOn = k.ORDDAT}),
                               0);
+    if (!k.ORDDAT.isEmpty() && planRows > 0)
+        visitItems.seed(plan, planRows);
     // The rows of one list; the lists come one after the other, the lines first.
     auto rowsOf = [&](char16_t list) {
         std::vector<int> rows;

@@ -58,7 +58,10 @@ static const qvs::ScreenRegistrar reg("IMD010F1", [](QWidget* parent) { return n
 
 static QString deskDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 // The first payment day of the 수납현황 tab: three years before the examination date.
-static QString deskHistoryFrom(const QDate& orddat) { return deskDate(orddat.addDays(-1095)); }
+static QString deskHistoryFrom(const QDate& orddat)
+{
+    return desk::HistoryFrom(orddat);
+}
 
 // The examinee's paid receipts of a row still owe ten won or more once rounded,
 // as the unpaid list's read (OwingReceipt) takes them.
@@ -669,7 +672,7 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
 void TIMD010F1::LoadVisit()
 {
     // The reset below ticks "사추가": the yearly added amount counts.
-    showVisit(desk::LoadVisit(key(), true));
+    showVisit(desk::LoadVisit(key(), true, true));
 }
 
 void TIMD010F1::showSexAge(const QString& orddat)
@@ -746,7 +749,11 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->pn_statnm->setText(v.buttons.statusName);
     filling_ = false;
     applyKindRule();
-    LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
+    if (v.history && v.historyOf.PATNUM == Cur.PATNUM && v.historyOf.ORDDAT == Cur.ORDDAT &&
+        v.historyOf.RECDT2 == HistoryFrom)
+        showHistories(*v.history);
+    else
+        LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
     ui->AdvStringGrid10->clearContents();
     deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
     if (!v.previousRounds[0].isEmpty())
@@ -830,20 +837,25 @@ void TIMD010F1::LoadHistories(const QString& patnum, const QString& orddat, cons
     deskCaption(ui->AdvStringGrid1, deskHistoryCaption(true), 0);
     deskCaption(ui->AdvStringGrid2, deskHistoryCaption(false), 0);
     kit::BusyCursor busy;
-    std::vector<QStringList> visits, receipts;
     RIMRESVMT v;
-    const int n = v.ListHistoryAndReceiptDays(patnum, orddat, lower);
-    for (int i = 0; i < n; ++i) {
+    v.ListHistoryAndReceiptDays(patnum, orddat, lower);
+    showHistories(v);
+    busy.release();
+}
+
+void TIMD010F1::showHistories(const RIMRESVMT& v)
+{
+    std::vector<QStringList> visits, receipts;
+    for (int i = 0; i < v.ORDTYP.list().size(); ++i) {
         if (v.ORDTYP[i] == QLatin1String("1"))
             visits.push_back(deskHistoryRow(v, i, int(visits.size()) + 1));
-        else
+        else if (v.ORDTYP[i] == QLatin1String("2"))
             receipts.push_back(deskReceiptRow(
                 int(receipts.size()) + 1, v.ORDDAT[i], v.EXMKND[i], v.EXMSEQ[i],
                 {{v.PKGAMT[i], v.CSTAMT[i], v.INSAMT[i], v.PADAMT[i], v.CADAMT[i], v.CASAMT[i], v.CARAMT[i]}}));
     }
     deskShowHistory(ui->AdvStringGrid1, true, visits);
     deskShowHistory(ui->AdvStringGrid2, false, receipts);
-    busy.release();
 }
 
 void TIMD010F1::clearHistories()
@@ -1254,7 +1266,7 @@ void TIMD010F1::VisitListRefresh()
     LoadWorkList(InquiryDate, "D", "ASG12");
 }
 
-void TIMD010F1::SavedVisitRefresh(const QString& patnum)
+void TIMD010F1::SavedVisitRefresh(const QString& patnum, const std::shared_ptr<const RIMRESVMT>& examineeDay)
 {
     const RefreshScope refresh(this);
     // A list left for its tab is read whole now; from then on a save keeps it.
@@ -1266,11 +1278,16 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
 
     // The examinee's visits of the day in their three lists, read at once; the
     // workplaces they stood and stand in.
-    RIMRESVMT v;
-    const int n = v.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
+    RIMRESVMT read;
+    const RIMRESVMT& v = examineeDay ? *examineeDay : read;
+    const int n =
+        examineeDay ? int(v.PATNUM.list().size()) : read.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
+    // Rows that came with them are the examinee's history (ORDTYP "1", "2").
+    auto dayRow = [&v](int i) { return v.ORDTYP[i].isEmpty() || v.ORDTYP[i] == u"0"; };
     QStringList workplaces;
     for (int i = 0; i < n; ++i)
-        workplaces << v.CUSTCD[i];
+        if (dayRow(i))
+            workplaces << v.CUSTCD[i];
     bool wholeDay = false;  // a list read whole: the sums per workplace as well
     const std::pair<const char*, const char*> visitLists[] = {{"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}};
     for (const auto& [selector, status] : visitLists) {
@@ -1286,6 +1303,8 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         std::vector<RowKey> keys;
         std::vector<DayVisit> visits;
         for (int i = 0; i < n; ++i) {
+            if (!dayRow(i))
+                continue;
             const bool consulted = v.CONTYP[i] == u"Y";
             const QString cls = v.STATUS[i] == u"A" ? QStringLiteral("A")
                                 : v.STATUS[i] == u"B" ? (consulted ? QStringLiteral("D") : QStringLiteral("B"))

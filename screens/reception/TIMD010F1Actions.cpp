@@ -364,14 +364,26 @@ void TIMD010F1::bbt_acpsavClick()
                 qvs::showMessage(this, h.error);
         });
     }
-    // The form shows the visit as the reception left it, without reading it back.
+    // The form shows the visit as the reception left it, without reading it back;
+    // the examinee's history comes with the day's visits of the examinee that
+    // the lists take in again.
+    std::shared_ptr<RIMRESVMT> examineeDay;
     if (received.shown) {
-        showVisit(desk::ShowVisit(*received.shown, key(), true));
+        desk::LoadedVisit shown = desk::ShowVisit(*received.shown, key(), true);
+        const QDate day = QDate::fromString(k.ORDDAT, QStringLiteral("yyyyMMdd"));
+        if (day.isValid() && k.ORDDAT == InquiryDate) {
+            examineeDay = std::make_shared<RIMRESVMT>();
+            shown.historyOf = {k.PATNUM, k.ORDDAT, desk::HistoryFrom(day)};
+            examineeDay->ListDayVisitsOfExaminee(InquiryDate, ui->cbx_exmtp2->currentData().toString(),
+                                                 ui->ed_cst->text().trimmed(), k.PATNUM, shown.historyOf);
+            shown.history = examineeDay;
+        }
+        showVisit(shown);
         seen_ = received.seen;  // as stored at the commit, whatever the form was built from
     } else {
         LoadVisit();
     }
-    SavedVisitRefresh(k.PATNUM);
+    SavedVisitRefresh(k.PATNUM, examineeDay);
     PrintVisit();
 }
 

@@ -207,13 +207,24 @@ std::array<QString, 3> PreviousRounds(const QString& first, const QString& secon
     return {{first.trimmed(), second.trimmed(), third.trimmed()}};
 }
 
-LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
+QString HistoryFrom(const QDate& ORDDAT)
+{
+    return ORDDAT.addDays(-1095).toString(QStringLiteral("yyyyMMdd"));
+}
+
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded, bool withHistory)
 {
     // The rounds before the visit's date come with it; a second round's are those
     // before its first round.
     const bool second = key.EXMSEQ == u"2";
-    RIMRESVMT v;
-    if (v.ListDeskVisits(key, second ? QString() : key.ORDDAT) <= 0)
+    const QDate day = QDate::fromString(key.ORDDAT, QStringLiteral("yyyyMMdd"));
+    const HistoryAlong along =
+        withHistory && day.isValid() ? HistoryAlong{key.PATNUM, key.ORDDAT, HistoryFrom(day)} : HistoryAlong{};
+    auto read = std::make_shared<RIMRESVMT>();
+    RIMRESVMT& v = *read;
+    const int visits = v.ListDeskVisits(key, second ? QString() : key.ORDDAT, along);
+    // The visits come first.
+    if (visits <= 0 || (!along.PATNUM.isEmpty() && v.ORDTYP[0] != u"0"))
         return {};
     VisitShown s{.visit = v.row(0), .CUSTNM = v.CUSTNM[0], .CASAMT = v.CASAMT[0], .CARAMT = v.CARAMT[0]};
     s.yearlyAdded = v.CUSTAD[0];
@@ -242,7 +253,12 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
         for (int i = lines; i < n; ++i)
             items.push_back({p.ADDTYP[i], fmt::Whole(p.EXMAMT[i])});
     }
-    return ShowVisit(s, key, companyAdded);
+    LoadedVisit out = ShowVisit(s, key, companyAdded);
+    if (!along.PATNUM.isEmpty()) {
+        out.history = std::move(read);
+        out.historyOf = along;
+    }
+    return out;
 }
 
 LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdded)

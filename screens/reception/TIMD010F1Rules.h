@@ -8,6 +8,7 @@
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 #include "records/visit/RIMRESVMT.h"
@@ -123,15 +124,23 @@ struct LoadedVisit {
     std::array<QString, 3> previousRounds;
     // The stored visit as shown, for the actions' check that it is still so.
     kit::VisitSeen seen;
+    // The examinee's history where it came with the visit: the rows of ORDTYP "1"
+    // and "2" of `history`, read over `historyOf`.
+    std::shared_ptr<const RIMRESVMT> history;
+    HistoryAlong historyOf;
 };
+
+// The first payment day of the history's receipts: three years before the visit's date.
+QString HistoryFrom(const QDate& ORDDAT);
 
 // Reads the visit of the key and applies the desk's amount rules: at the desk
 // the workplace amount is 0; a reserved visit ("A") takes its added amounts from
 // the charged items (with the workplace's yearly added amount when
 // companyAdded), all of them the examinee's at the desk; the examinee's share,
 // the amount due, the paid receipts and what is still open follow. found false
-// without the visit.
-LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded);
+// without the visit. With `withHistory` the examinee's history up to the key's
+// date comes in the same read.
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded, bool withHistory = false);
 
 // A visit as read, or as a reception left it: every column (REMARK included), the
 // workplace's name, the paid sums of its receipts (CASAMT, CARAMT), the dates of
