@@ -32,6 +32,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/VisitPrice.h"
 #include <algorithm>
@@ -662,23 +663,18 @@ void rcptWriteMoney(const rcptVisit& r, const ReceptionOutcome& out, bool addedI
     const ReceptionInput& in = r.in;
     const VisitDay& k = r.k;
     const Amounts& a = out.amounts;
-    RIMMAGAMT().InsertWithNextOrderNumbers({keyed(k, IMMAGAMTRow{.ORDDAT = in.today,
-                                                                 .ORDNUM = QStringLiteral("0"),
-                                                                 .STATUS = QStringLiteral("B"),
-                                                                 .INSUNO = in.INSUNO,
-                                                                 .PKGCOD = out.PKGCOD,
-                                                                 .PKGAMT = rcptNum(a.P),
-                                                                 .CSTAMT = rcptNum(a.C),
-                                                                 .INSAMT = rcptNum(a.I),
-                                                                 .CADAMT = rcptNum(in.CADAMT),
-                                                                 .PADAMT = rcptNum(in.PADAMT),
-                                                                 .CASAMT = QStringLiteral("0"),
-                                                                 .CARAMT = QStringLiteral("0"),
-                                                                 .RECNUM = QStringLiteral("0"),
-                                                                 .CUSTCD = in.CUSTCD,
-                                                                 .REMARK = QStringLiteral("접수자료"),
-                                                                 .RCPTYP = QStringLiteral("N"),
-                                                                 .IADAMT = QStringLiteral("0")})});
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = in.today,
+                                                                .STATUS = QStringLiteral("B"),
+                                                                .INSUNO = in.INSUNO,
+                                                                .PKGCOD = out.PKGCOD,
+                                                                .PKGAMT = a.P,
+                                                                .CSTAMT = a.C,
+                                                                .INSAMT = a.I,
+                                                                .CADAMT = in.CADAMT,
+                                                                .PADAMT = in.PADAMT,
+                                                                .CUSTCD = in.CUSTCD,
+                                                                .REMARK = QStringLiteral("접수자료"),
+                                                                .RCPTYP = QStringLiteral("N")})});
     // The open receipt of the package amounts with the added ones ("N"), or of the
     // added ones alone ("Y").
     auto receipt = [&](const Amounts& package, const QString& ADDTYP) {
@@ -1013,25 +1009,20 @@ CancelOutcome CancelVisit(const CancelInput& in)
     const bool received = in.loadedStatus == QLatin1String("B");
     RIMRESVMT().SetStatus(k, received ? QStringLiteral("A") : QStringLiteral("C"));
     if (received) {
-        auto neg = [](qint64 v) { return QString::number(-v); };
-        RIMMAGAMT().InsertWithNextOrderNumbers({keyed(k, IMMAGAMTRow{.ORDDAT = in.today,
-                                                                     .ORDNUM = QStringLiteral("0"),
-                                                                     .STATUS = QStringLiteral("B"),
-                                                                     .INSUNO = in.INSUNO,
-                                                                     .PKGCOD = in.PKGCOD,
-                                                                     .PKGAMT = neg(in.PKGAMT),
-                                                                     .CSTAMT = neg(in.CSTAMT),
-                                                                     .INSAMT = neg(in.INSAMT),
-                                                                     .CADAMT = neg(in.CADAMT),
-                                                                     .PADAMT = neg(in.PADAMT),
-                                                                     .CASAMT = QStringLiteral("0"),
-                                                                     .CARAMT = QStringLiteral("0"),
-                                                                     .RECNUM = QStringLiteral("0"),
-                                                                     .ADDTYP = QStringLiteral("N"),
-                                                                     .CUSTCD = in.CUSTCD,
-                                                                     .REMARK = QStringLiteral("접수취소자료"),
-                                                                     .RCPTYP = in.RCPTYP,
-                                                                     .IADAMT = neg(in.IADAMT)})});
+        RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = in.today,
+                                                                    .STATUS = QStringLiteral("B"),
+                                                                    .INSUNO = in.INSUNO,
+                                                                    .PKGCOD = in.PKGCOD,
+                                                                    .PKGAMT = -in.PKGAMT,
+                                                                    .CSTAMT = -in.CSTAMT,
+                                                                    .INSAMT = -in.INSAMT,
+                                                                    .CADAMT = -in.CADAMT,
+                                                                    .PADAMT = -in.PADAMT,
+                                                                    .ADDTYP = QStringLiteral("N"),
+                                                                    .CUSTCD = in.CUSTCD,
+                                                                    .REMARK = QStringLiteral("접수취소자료"),
+                                                                    .RCPTYP = in.RCPTYP,
+                                                                    .IADAMT = -in.IADAMT})});
         RIMEXAMAT().UpdateOrderDateAndUse(k, {}, {}, QStringLiteral("N"));
         RIMEXAMDT().UpdateOrderDate(k, {}, {});
         RIMEXAMMT().Delete(k, {}, {}, {});
