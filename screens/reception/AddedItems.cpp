@@ -1,9 +1,9 @@
 #include "screens/reception/AddedItems.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"

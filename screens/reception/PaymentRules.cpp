@@ -1,9 +1,9 @@
 #include "screens/reception/PaymentRules.h"
 
 #include "app/card/CardTerminal.h"
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"

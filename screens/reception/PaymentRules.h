@@ -4,7 +4,7 @@
 // receipt row (IMRECEMT) and its charge row (IMMAGAMT) in one transaction,
 // numbered by the record classes' atomic calls; a refused event writes nothing.
 #include "app/card/CardRequest.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/TIMD015F2.h"
 

@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"

@@ -1,8 +1,8 @@
 // The reception desk: its amount rules as plain functions, and the screen
 // driven offscreen by object name over a small visit fixture.
 #include "app/shell/TQVSIEXMF.h"
-#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/ReceptionLists.h"
