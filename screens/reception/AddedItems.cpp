@@ -173,8 +173,8 @@ Totals AddedTotals(const Visit& v)
                 insurer += double(fmt::Whole(sums.INSAMT[i]));
         }
     }
-    t.workplace = qint64(RoundHalfUp(-1, workplace));
-    t.personal = qint64(RoundHalfUp(-1, personal));
+    t.workplace = fmt::RoundTens(workplace);
+    t.personal = fmt::RoundTens(personal);
     t.insurer = qint64(RoundHalfUp(0, insurer));
     return t;
 }

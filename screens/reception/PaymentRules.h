@@ -18,8 +18,7 @@
 
 namespace pay {
 
-// Tens: halves away from zero / cut toward zero.
-qint64 RoundTens(qint64 v);
+// Tens cut toward zero (the insurer's cut); rounded to tens is fmt::RoundTens.
 qint64 TruncTens(qint64 v);
 
 // The amount panels of a selected receipt. The workplace's share is never shown
