@@ -1,10 +1,10 @@
 #include "bench/DayWalk.h"
 
 #include "app/card/CardTerminal.h"
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Printers.h"
 #include "platform/core/Settings.h"

@@ -1,7 +1,7 @@
 #include "reports/NoticeRegister.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/master/RIMCUSTMT.h"

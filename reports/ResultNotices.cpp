@@ -1,6 +1,6 @@
 #include "reports/ResultNotices.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include <optional>
 
 #include "app/common/Utilities.h"

@@ -1,6 +1,6 @@
 #include "reports/ResultReportPrint.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"

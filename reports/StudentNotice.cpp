@@ -1,5 +1,5 @@
 #include "reports/StudentNotice.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "app/kit/Institution.h"
 #include "platform/core/Config.h"

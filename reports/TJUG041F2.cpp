@@ -1,8 +1,8 @@
 #include "reports/TJUG041F2.h"
 
 #include <QDate>
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
+#include "platform/core/Format.h"
 #include "records/clinical/RIMPOLL7T.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/RIMUSERMT.h"

@@ -4,10 +4,10 @@
 
 #include "app/excel/ListExport.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"

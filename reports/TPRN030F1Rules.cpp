@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/statistics/TIMRESVMT.h"

@@ -2,8 +2,8 @@
 
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVMT.h"

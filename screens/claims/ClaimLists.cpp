@@ -1,7 +1,7 @@
 #include "screens/claims/ClaimLists.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/claims/RIMREQUMT.h"
 
 #include <algorithm>

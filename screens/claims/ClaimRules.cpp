@@ -1,6 +1,6 @@
 #include "screens/claims/ClaimRules.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"

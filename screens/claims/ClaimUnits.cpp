@@ -1,6 +1,6 @@
 #include "screens/claims/ClaimUnits.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/SafeFile.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"

@@ -1,7 +1,7 @@
 #include "screens/claims/DataConversion.h"
 #include <QDate>
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDGMT.h"

@@ -1,8 +1,8 @@
 #include "screens/claims/TREQ010F1Rules.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 #include "platform/core/LocalSettings.h"
 
 namespace req010 {

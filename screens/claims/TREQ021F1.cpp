@@ -5,12 +5,12 @@
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/Radios.h"
 #include "app/shell/Application.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QButtonGroup>

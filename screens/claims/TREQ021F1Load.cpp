@@ -1,8 +1,8 @@
 // The result-correction screen's grids read and made ready to show.
+#include "platform/core/Format.h"
 #include "screens/claims/TREQ021F1Rules.h"
 #include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDGMT.h"

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <cmath>
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/ClosedUnits.h"

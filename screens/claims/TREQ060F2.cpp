@@ -1,6 +1,6 @@
 #include "screens/claims/TREQ060F2.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 #include "platform/report/Form.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Places.h"

@@ -4,12 +4,12 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/shell/Application.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ131F1Rules.h"
 #include "screens/results/CancerQuestionnaire.h"

@@ -1,6 +1,6 @@
 #include "screens/claims/TREQ131F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOL04T.h"
 #include "records/exam/RIMEXAMAT.h"

@@ -1,6 +1,6 @@
 // The closing's rows: the working days, the row writers of the closing, its
 // cancel and the conversion, the receipts tab's lines and the open card requests.
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"

@@ -1,8 +1,8 @@
 // The runs of the closing's tabs: each rule that refuses a run in a function of
 // its own, with its words; the checks first, then the stamping.
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"

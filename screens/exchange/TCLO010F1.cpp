@@ -1,6 +1,6 @@
 #include "screens/exchange/TCLO010F1.h"
 #include "app/kit/Radios.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TCLO010F1.h"
 

@@ -1,5 +1,5 @@
 #include "screens/exchange/TCLO010F2.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"

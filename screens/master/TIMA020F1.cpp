@@ -1,10 +1,10 @@
 #include "screens/master/TIMA020F1.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/WonEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA020F1.h"
 

@@ -1,11 +1,11 @@
 #include "screens/master/TIMA031F1.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Search.h"
 #include "app/kit/WonEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA031F1.h"
 

@@ -1,9 +1,9 @@
 #include "screens/master/TIMA050F1.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA050F1.h"
 

@@ -1,9 +1,9 @@
 #include "screens/reception/AddedItems.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -173,8 +173,8 @@ Totals AddedTotals(const Visit& v)
                 insurer += double(fmt::Whole(sums.INSAMT[i]));
         }
     }
-    t.workplace = qint64(RoundHalfUp(-1, workplace));
-    t.personal = qint64(RoundHalfUp(-1, personal));
+    t.workplace = fmt::RoundTens(workplace);
+    t.personal = fmt::RoundTens(personal);
     t.insurer = qint64(RoundHalfUp(0, insurer));
     return t;
 }

@@ -1,9 +1,9 @@
 #include "screens/reception/CardRequestsDialog.h"
 #include "ui_CardRequestsDialog.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "screens/reception/PaymentPanel.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "screens/reception/FeeTableRules.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMESTIMT.h"
 #include "records/clinical/RIMESTIPT.h"

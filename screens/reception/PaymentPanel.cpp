@@ -2,12 +2,12 @@
 
 #include "app/card/CardRequest.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/WonEdit.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "records/master/RIMOCODMT.h"

@@ -1,9 +1,9 @@
 #include "screens/reception/PaymentRules.h"
 
 #include "app/card/CardTerminal.h"
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
@@ -40,7 +40,6 @@ const char* const kUnansweredRequest =
     "카드 단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 수납 자료에는 기록하지 않았습니다.\r\n\r\n"
     "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.";
 
-qint64 RoundTens(qint64 v) { return v >= 0 ? (v + 5) / 10 * 10 : -((-v + 5) / 10 * 10); }
 qint64 TruncTens(qint64 v) { return v / 10 * 10; }
 
 Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, qint64 paidCASAMT,
@@ -53,8 +52,8 @@ Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, 
     p.cadamt = CADAMT;
     if (rounded) {
         const qint64 share = TruncTens(p.cstamt + p.insamt);
-        p.indamt = RoundTens(p.pkgamt - share);
-        p.rptamt = RoundTens(p.pkgamt + p.padamt - share);
+        p.indamt = fmt::RoundTens(p.pkgamt - share);
+        p.rptamt = fmt::RoundTens(p.pkgamt + p.padamt - share);
     } else {
         p.indamt = p.pkgamt - (p.cstamt + p.insamt);
         p.rptamt = p.pkgamt + p.padamt - (p.cstamt + p.insamt);
@@ -91,7 +90,7 @@ Panels ChargedPanels(Panels receipt, const VisitCharge& visit)
 
 qint64 UnpaidBalance(qint64 PKGAMT, qint64 PADAMT, qint64 CSTAMT, qint64 INSAMT, qint64 CASAMT, qint64 CARAMT)
 {
-    return RoundTens(PKGAMT + PADAMT - CSTAMT - INSAMT - CASAMT - CARAMT);
+    return fmt::RoundTens(PKGAMT + PADAMT - CSTAMT - INSAMT - CASAMT - CARAMT);
 }
 
 QString ShortKindName(const QString& name)

@@ -4,7 +4,7 @@
 // receipt row (IMRECEMT) and its charge row (IMMAGAMT) in one transaction,
 // numbered by the record classes' atomic calls; a refused event writes nothing.
 #include "app/card/CardRequest.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/TIMD015F2.h"
 
@@ -18,8 +18,7 @@
 
 namespace pay {
 
-// Tens: halves away from zero / cut toward zero.
-qint64 RoundTens(qint64 v);
+// Tens cut toward zero (the insurer's cut); rounded to tens is fmt::RoundTens.
 qint64 TruncTens(qint64 v);
 
 // The amount panels of a selected receipt. The workplace's share is never shown

@@ -9,7 +9,6 @@
 #include <optional>
 #include <tuple>
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/WonEdit.h"
@@ -17,6 +16,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"

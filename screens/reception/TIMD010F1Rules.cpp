@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -95,8 +95,6 @@ AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyC
     return out;
 }
 
-qint64 RoundToTens(double amount) { return qint64(RoundHalfUp(-1, amount)); }
-
 AmountBoxes BoxesForWorkplaceType(WorkplaceType type, const ChargeShares& shares, const AddedAmounts& added)
 {
     AmountBoxes b;
@@ -168,7 +166,7 @@ qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& yea
     for (int i = 0; i < n; ++i)
         if (sums.ADDTYP[i] == QLatin1String("1"))
             person += fmt::Whole(sums.EXMAMT[i]);
-    const qint64 padamt = RoundToTens(person);
+    const qint64 padamt = fmt::RoundTens(person);
     RIMRESVOT().UpdateSleepEndoscopy(key, checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
     tx.commit();
     return padamt;

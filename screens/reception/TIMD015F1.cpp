@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD015F1.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD015F1.h"
 

@@ -1,8 +1,8 @@
 #include "screens/reception/TIMD016F1.h"
 #include "app/kit/Radios.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD016F1.h"
 

@@ -2,7 +2,7 @@
 #include "app/kit/SaveOrTell.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "ui_TIMD017F1.h"
 
 #include "app/common/Utilities.h"

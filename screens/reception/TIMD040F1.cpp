@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD040F1.h"
 #include "app/kit/ResultRows.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD040F1.h"
 

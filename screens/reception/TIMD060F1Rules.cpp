@@ -2,9 +2,9 @@
 #include <initializer_list>
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/VisitSeen.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Shares.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"

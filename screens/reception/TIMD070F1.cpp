@@ -1,9 +1,9 @@
 #include "screens/reception/TIMD070F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD070F1.h"
 #include <QDialog>

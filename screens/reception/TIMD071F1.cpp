@@ -4,10 +4,10 @@
 
 #include "app/card/CardTerminal.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/WonEdit.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRECEMT.h"
 #include "screens/reception/PaymentPanel.h"

@@ -1,7 +1,7 @@
 #include "screens/reception/VisitPackages.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/ListPriceKinds.h"

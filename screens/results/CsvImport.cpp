@@ -1,5 +1,5 @@
 #include "screens/results/CsvImport.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"

@@ -2,7 +2,7 @@
 #include "app/common/Decimal.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"

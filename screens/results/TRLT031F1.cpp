@@ -3,9 +3,9 @@
 #include "app/kit/Codes.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT031F1.h"
 

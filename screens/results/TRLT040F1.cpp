@@ -1,6 +1,6 @@
 #include "screens/results/TRLT040F1.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT040F1.h"
 

@@ -1,9 +1,9 @@
 #include "screens/results/TRLT080F1.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/Masks.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT080F1.h"
 

@@ -1,6 +1,6 @@
 // The questionnaire sheets of the workplace extract.
 #include "screens/statistics/TTNG030F1Questionnaires.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/clinical/RIMPOL02T.h"
 #include "records/clinical/RIMPOL07T.h"

@@ -2,7 +2,7 @@
 #include "screens/statistics/TTNG030F1Rules.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Parallel.h"

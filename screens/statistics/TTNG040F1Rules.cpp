@@ -2,7 +2,7 @@
 #include "screens/statistics/TTNG040F1Rules.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/visit/FirstRounds.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/statistics/StatisticsRules.h"

@@ -1,7 +1,7 @@
 #include "screens/tools/FeeUpload.h"
 
-#include "app/kit/Format.h"
 #include "platform/core/FileRead.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/OutsideText.h"

@@ -11,7 +11,6 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
@@ -19,6 +18,7 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 
 #include <QButtonGroup>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "screens/tools/THEL030F2.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/report/Form.h"
 #include "platform/report/Places.h"
 

@@ -25,7 +25,7 @@ TEST(PaymentAmounts, PanelsCutTheInsurerShareAndRoundTheBalance)
         EXPECT_EQ(p.misamt, c.mis);
     }
     EXPECT_EQ(pay::UnpaidBalance(50000, 5000, 1000, 12345, 0, 0), 41660);
-    EXPECT_EQ(pay::RoundTens(-15), -20);
+    EXPECT_EQ(fmt::RoundTens(-15), -20);
     EXPECT_EQ(pay::TruncTens(-19), -10);
     EXPECT_EQ(fmt::Money(-1234567), "-1,234,567");
     EXPECT_EQ(fmt::Money(0), "0");

@@ -3,6 +3,7 @@
 // engines (an employee file reserved, a duplicate number stopping the run, the
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
+#include "platform/core/Format.h"
 #include "support/ScreenDriver.h"
 #include "support/BadFiles.h"
 #include "support/ShortReadFile.h"
@@ -19,7 +20,6 @@
 #include "records/master/RIMPATBAT.h"
 #include "support/TwoWorkstations.h"
 #include "app/common/ExamineeNumber.h"
-#include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"

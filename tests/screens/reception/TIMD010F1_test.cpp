@@ -1,8 +1,8 @@
 // The reception desk: its amount rules as plain functions, and the screen
 // driven offscreen by object name over a small visit fixture.
 #include "app/shell/TQVSIEXMF.h"
-#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/ReceptionLists.h"
@@ -88,7 +88,7 @@ TEST(DeskRules, AddedAmountsAndRounding)
     EXPECT_EQ(a.person, 2000);
     EXPECT_EQ(a.company, 5000);  // the type "2" row counts for neither
     for (const auto& [in, out] : std::vector<std::pair<double, qint64>>{{1234, 1230}, {1235, 1240}, {0, 0}})
-        EXPECT_EQ(RoundToTens(in), out) << in;
+        EXPECT_EQ(fmt::RoundTens(in), out) << in;
 }
 
 TEST(DeskRules, BoxesByWorkplaceType)

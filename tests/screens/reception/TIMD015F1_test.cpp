@@ -1,9 +1,9 @@
 #include "PaymentFixture.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Presentation.h"
 #include "screens/reception/TIMD015F1.h"
