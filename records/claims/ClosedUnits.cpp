@@ -15,7 +15,8 @@ QString closingDay(const QString& magdat)
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : magdat;
 }
 
-std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStringList& magdat, const QString& caption)
+std::optional<qvs::Refused> closedUnitsRefusal(const QStringList& names, const QStringList& magdat,
+                                               const QString& caption)
 {
     QStringList closed;
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -35,7 +36,7 @@ static QString closedDepositLine(const QString& recnum, const QString& recdat, c
         .arg(recnum.trimmed(), closingDay(recdat.trimmed()), closingDay(magdat.trimmed()));
 }
 
-std::optional<QString> closedDepositRefusal(const QString& recnum, const QString& recdat, const QString& magdat)
+std::optional<qvs::Refused> closedDepositRefusal(const QString& recnum, const QString& recdat, const QString& magdat)
 {
     if (magdat.trimmed().isEmpty())
         return std::nullopt;
@@ -73,7 +74,7 @@ QString closedDepositsOfClaimsRefusal(const QStringList& closed)
                "취소하실 수 있습니다. 취소된 자료는 없습니다.");
 }
 
-std::optional<QString> ClosedUnitRefusal(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+std::optional<qvs::Refused> ClosedUnitRefusal(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
     RIMREQUET units;
     if (units.HoldUnits(reqknd, reqnum.trimmed(), urqnum.trimmed()) <= 0)

@@ -271,11 +271,11 @@ void TIMD071F1::bbt_signclClick()
     if (!cancelling()) {
         const qint64 most =
             property("Owed").isValid() ? property("Owed").toLongLong() : property("Amount").toLongLong();
-        if (const std::optional<QString> refused =
+        if (const std::optional<qvs::Refused> refused =
                 pay::AmountRefusal(kit::TypedWon(ui->ned_recamt).value_or(0), most)) {
             ui->lb_sign->hide();
             emptyReader();
-            qvs::showMessage(this, *refused);
+            qvs::showMessage(this, refused->words);
             return;
         }
     }

@@ -276,7 +276,7 @@ TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
     }
     // Told before anything is asked, by the payment screens' first check.
     EXPECT_EQ(pay::ClosedDayRefusal({kDay}, false), closedWords(false));
-    EXPECT_EQ(pay::ClosedDayRefusal({"20240106"}, false), QString());
+    EXPECT_EQ(pay::ClosedDayRefusal({"20240106"}, false), std::nullopt);
     EXPECT_EQ(chargeSum("CASAMT"), 5000);
 
     // The closing cancelled, the money is taken, and the next closing lists and closes it.

@@ -507,8 +507,9 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
             cash.date = "20240105";
             // A desk stopped while it waited leaves its request on its way: told so, with until when.
             const pay::OpenCardRequest o = pay::OpenCardRequests().front();
-            EXPECT_EQ(pay::RecordCashPayment(cash).message, o.onItsWay() ? pay::CardOnItsWayRefusal(o.WAITTO, true)
-                                                                         : QString::fromUtf8(pay::kOpenCardRequest));
+            EXPECT_EQ(pay::RecordCashPayment(cash).message, o.onItsWay()
+                                                                ? pay::CardOnItsWayRefusal(o.WAITTO, true).words
+                                                                : QString::fromUtf8(pay::kOpenCardRequest));
         }
         settleInTheWindow(t, "00000001");
     }
@@ -1165,7 +1166,7 @@ TEST_P(CardRequests, ARequestOnItsWayIsListedWithItsButtonsOff)
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
     EXPECT_FALSE(d->findChild<QLineEdit*>("ed_cardap")->isEnabled());
-    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), pay::OnItsWayRefusal(until).replace("\r\n\r\n", " "));
+    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), pay::OnItsWayRefusal(until).words.replace("\r\n\r\n", " "));
     EXPECT_TRUE(d->findChild<QLabel*>("lb_note")->text().contains("(" + until.mid(9, 2) + ":" + until.mid(11, 2)));
     EXPECT_EQ(d->property("Open").toInt(), 1);
     EXPECT_EQ(d->property("ToSettle").toInt(), 0);
