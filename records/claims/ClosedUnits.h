@@ -29,9 +29,6 @@ std::optional<qvs::Refused> closedDepositRefusal(const QString& RECNUM, const QS
 // in `key`, TAXNUM in `number`) or of the claim unit (REQKND, REQNUM, URQNUM) and
 // names each one the daily closing closed, as closedDepositRefusal names it.
 QStringList HoldClosedDeposits(bool invoice, const QString& REQKND, const QString& key, const QString& number);
-// The refusal of a cancel of the claims closing while the deposits `closed`
-// (each named with its invoice or unit) stand closed.
-QString closedDepositsOfClaimsRefusal(const QStringList& closed);
 
 // Inside the open transaction, after the claim's head is held: holds the claim's
 // current units (only URQNUM when given) and refuses as closedUnitsRefusal.
