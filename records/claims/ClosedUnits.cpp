@@ -15,7 +15,8 @@ QString closingDay(const QString& magdat)
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : magdat;
 }
 
-std::optional<qvs::Refused> closedUnitsRefusal(const QStringList& names, const QStringList& magdat, const QString& caption)
+std::optional<qvs::Refused> closedUnitsRefusal(const QStringList& names, const QStringList& magdat,
+                                               const QString& caption)
 {
     QStringList closed;
     for (qsizetype i = 0; i < names.size(); ++i)

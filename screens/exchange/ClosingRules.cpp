@@ -93,8 +93,8 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-RowWrite WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user,
-                      QSet<VisitDay>& days, bool checkCards)
+RowWrite WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
+                      bool checkCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();

@@ -176,8 +176,8 @@ struct RowWrite {
 // day counts as changed by this run). With checkCards, a closing of a row whose day
 // or receipt has an open card request is refused (OpenCardRequest); it takes its
 // turn with the card events first.
-RowWrite WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user,
-                      QSet<VisitDay>& days, bool checkCards = false);
+RowWrite WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
+                      bool checkCards = false);
 // The invoice or unit and, for groups "1"/"2", the visits of its claim number.
 // With checkCards, a closing of a claim whose visits have an open card request
 // is refused (OpenCardRequest); it takes its turn with the card events first.
@@ -186,8 +186,7 @@ RowWrite WritePayment(const PaymentRow& row, bool close, const QString& date, co
 // list writes nothing, and `changedSince` says what changed; a cancel likewise
 // names a deposit closed on it since. A row closed (or reopened) elsewhere
 // changes nothing and is not ours.
-RowWrite WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
-                    bool checkCards = false);
+RowWrite WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user, bool checkCards = false);
 // The receipt. A closing holds it first: one cancelled or changed since the list
 // writes nothing, and `changedSince` says what changed. It then holds its invoice
 // or unit: one not closed (never closed, or its closing cancelled since by the

@@ -183,10 +183,11 @@ std::optional<RuleRefused> changedSinceListed(const PaymentRun& run)
     return RuleRefused{
         .rule = Rule::ChangedSinceListed,
         .named = changes,
-        .words = (run.close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
-                            : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
-                 QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
-                 QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."),
+        .words =
+            (run.close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
+                       : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
+            QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."),
     };
 }
 
@@ -222,7 +223,7 @@ std::optional<RuleRefused> earlierDayOpen(const PaymentRun& run)
         .rule = Rule::EarlierDayOpen,
         .named = days,
         .words = QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
-                         .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
+                     .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
                  QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 "
                                 "마감하십시오.")
                      .arg(fmt::Dashed(days.front())),
@@ -349,9 +350,9 @@ std::optional<RuleRefused> claimNotClosed(const DepositRow& r, const QString& da
                 : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum) > 0 && !ofUnit.MAGDAT.text().trimmed().isEmpty();
     if (closed)
         return std::nullopt;
-    const QString deposit =
-        r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
-    const QString claim = (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum;
+    const QString deposit = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
+    const QString claim =
+        (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum;
     // A row's words are its sentence; the run's refusal joins its rows' (openClaimDeposits).
     return RuleRefused{
         .rule = r.claimClosed ? Rule::ClaimReopened : Rule::ClaimNotClosed,
@@ -497,9 +498,9 @@ std::optional<RuleRefused> RefuseOpenCards(const QStringList& open)
         .rule = Rule::OpenCardRequest,
         .named = open,
         .count = settleable,
-        .words =
-            QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
-            open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then,
+        .words = QStringLiteral(
+                     "카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
+                 open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then,
     };
 }
 
@@ -613,7 +614,8 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         const QString label = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label;
-        const std::optional<RowWrite> w = closingRow(result, label, [&] { return WriteClaim(r, close, date, user, true); });
+        const std::optional<RowWrite> w =
+            closingRow(result, label, [&] { return WriteClaim(r, close, date, user, true); });
         if (!w)
             break;
         if (w->refused) {

@@ -401,12 +401,12 @@ std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult
     }
     busy.release();
     if (!res.ok) {
-        qvs::showMessage(parent, res.message);
+        qvs::showMessage(parent, res.message());
         if (res.stale && stale)
             stale();
         return std::nullopt;
     }
-    return res.message;
+    return res.said;
 }
 
 }  // namespace pay

@@ -253,7 +253,7 @@ bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
 EventResult payRefused(const qvs::Refused& why, bool stale = false)
 {
     EventResult res;
-    res.message = why.words;
+    res.refused = why;
     res.stale = stale;
     return res;
 }
@@ -580,7 +580,7 @@ EventResult RecordCashPayment(const CashEvent& e)
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
     // The day the money moved, not the receipt's (a balance owed from an earlier day).
-    res.message = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
+    res.said = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
     return res;
 }
 
@@ -656,7 +656,7 @@ EventResult RecordCashCancel(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
+    res.said = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
     return res;
 }
 
@@ -811,8 +811,8 @@ EventResult RecordCardEvent(const CardEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.today) +
-                  (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
+    res.said = fmt::Dashed(e.today) + (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.")
+                                                : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
 }
 
@@ -982,7 +982,7 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
         RQVSCARDQ().CloseRecorded(q.REQNUM, res.RECNUM, back.CARDAP, back.CARDAT);
         return;
     }
-    RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
+    RQVSCARDQ().Close(q.REQNUM, QString(), res.message());
     toRecord = true;
 }
 
@@ -1080,7 +1080,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     if (recorded)
         return run;
     // The terminal gave what the receipts may not hold.
-    const QString refusal = refused ? run.result.message : QString();
+    const QString refusal = refused ? run.result.message() : QString();
     const QString why = failure.isEmpty() ? refusal : failure;
     // Sent back (or told as not recorded) only while no receipt holds it: a record
     // that failed may have met the window's.
@@ -1111,7 +1111,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         run.recordedElsewhere = true;
         run.result = {};
         run.result.stale = true;
-        run.result.message = payRecordedElsewhere(e, e.reply);
+        run.result.said = payRecordedElsewhere(e, e.reply);
         return run;
     };
     if (elsewhere || (!sending && recordedMeanwhile()))
@@ -1155,7 +1155,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });
     run.result = {};
-    run.result.message = payUnrecorded(e, run, refusal);
+    run.result.said = payUnrecorded(e, run, refusal);
     return run;
 }
 
@@ -1279,7 +1279,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         payForgetAnswer(REQNUM);
         EventResult res;
         res.ok = true;
-        res.message = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
+        res.said = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
         return res;
     }
     CardEvent e;

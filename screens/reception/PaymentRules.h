@@ -122,14 +122,17 @@ struct CardEvent {
     int waitMs = 0;
 };
 
-// What a money event did. Refused, nothing is written and `message` holds the
-// words of the rule that refused it (each a qvs::Refused of the checks below).
+// What a money event did: recorded (ok), refused by a rule (nothing written), or
+// neither (a declined card, an approval the receipts could not take).
 struct EventResult {
     bool ok = false;
-    QString message;     // why it was refused, or what the status bar says
+    std::optional<qvs::Refused> refused;  // the rule that refused it, in its words
+    QString said;        // otherwise what the screen says: the status bar's, or what became of the card
     QString RECNUM;      // the receipt written
     QString ORDNUM;      // the (first) charge row written
     bool stale = false;  // refused: the receipt changed since the screen read it
+    // What the screen tells of it: the refusal's words, or what it says.
+    QString message() const { return refused ? refused->words : said; }
 };
 
 // The date has its daily closing (the closing's cash row of the day, IMMACAST

@@ -527,7 +527,7 @@ bool TIMD070F1::changedSinceListed(const pay::Seen& seen)
     const std::optional<pay::EventResult> changed = pay::ChangedSinceSeen(key_, seen);
     if (!changed)
         return false;
-    qvs::showMessage(this, changed->message);
+    qvs::showMessage(this, changed->message());
     bbt_SelectClick();
     return true;
 }

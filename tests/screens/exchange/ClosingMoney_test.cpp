@@ -211,8 +211,8 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
             std::this_thread::sleep_for(std::chrono::milliseconds(1 + round % 4));
             const pay::EventResult second = pay::RecordCashPayment(cashOf(100, day));
             paid[size_t(round)] = char(first.ok) + char(second.ok);
-            if (!second.ok && second.message != closedWords(false))
-                throw std::runtime_error(second.message.toStdString());
+            if (!second.ok && second.message() != closedWords(false))
+                throw std::runtime_error(second.message().toStdString());
         }
     });
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -272,7 +272,7 @@ TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
         SCOPED_TRACE(c.name);
         const pay::EventResult r = c.event();
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message, c.words);
+        EXPECT_EQ(r.message(), c.words);
     }
     // Told before anything is asked, by the payment screens' first check.
     EXPECT_EQ(pay::ClosedDayRefusal({kDay}, false), closedWords(false));
@@ -330,7 +330,8 @@ TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
     const closing::RunResult r = close(listed());
     EXPECT_EQ(r.changed, 0);
     ASSERT_EQ(r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
-    EXPECT_TRUE(r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드승인 8,000"))
+    EXPECT_TRUE(
+        r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드승인 8,000"))
         << r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().toStdString();
     EXPECT_TRUE(r.Message().contains("[미결카드]")) << r.Message().toStdString();
     EXPECT_EQ(stampedRows(), 0);
@@ -423,7 +424,7 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
             EXPECT_EQ(closing.changed, 1);
             EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
             EXPECT_FALSE(desk.reply.has_value());
-            EXPECT_EQ(desk.result.message, pay::ClosedMoneyRefusal(kDay));
+            EXPECT_EQ(desk.result.message(), pay::ClosedMoneyRefusal(kDay));
             EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
             EXPECT_EQ(receipt("RCPTYP"), "Y");
             EXPECT_TRUE(pay::DayClosed(kDay));
@@ -437,7 +438,7 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
             << closing.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().toStdString();
         EXPECT_EQ(stampedRows(), 0);
         // What the terminal gave back is on the receipt, dated the day it moved.
-        EXPECT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        EXPECT_TRUE(desk.result.ok) << desk.result.message().toStdString();
         EXPECT_FALSE(desk.unrecorded);
         EXPECT_EQ(receipt("RCPTYP"), "N");
         EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
@@ -464,7 +465,9 @@ TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
         std::function<QStringList()> run;
     } cases[] = {
         {"the run",
-         [&] { return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::RuleRefused::Rule::OpenCardRequest); }},
+         [&] {
+             return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::RuleRefused::Rule::OpenCardRequest);
+         }},
         {"the row's write",
          [&] {
              QSet<VisitDay> days;
@@ -596,7 +599,8 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
     const closing::RunResult r = closing::CloseClaims({claim}, true, kDay, "TESTER");
     EXPECT_EQ(r.changed, 0);
     ASSERT_EQ(r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
-    EXPECT_TRUE(r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 3,000"))
+    EXPECT_TRUE(
+        r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 3,000"))
         << r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().toStdString();
     EXPECT_EQ(visitClosing(), "");
     EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMREQUET").value(0).trimmed(), "");
@@ -648,14 +652,14 @@ TEST_P(ClosingMoney, ARecordRefusedOnAClosedDayNamesTheTabToCancel)
         {{"MAGDAT", kDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"}, {"BALAMT", "0"}});
     const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_FALSE(receipts.ok);
-    EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
-        << receipts.message.toStdString();
+    EXPECT_TRUE(receipts.message().contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
+        << receipts.message().toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
     exec("QVSOCSD", "DELETE FROM IMMACAST");
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
     const pay::EventResult recorded = pay::SettleCardRequest(req.REQNUM, true, "30012345");
-    EXPECT_TRUE(recorded.ok) << recorded.message.toStdString();
+    EXPECT_TRUE(recorded.ok) << recorded.message().toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
 }
 
@@ -825,18 +829,20 @@ TEST_P(ClosingDays, ACancelOfAReceiptPaidOnTwoDaysGivesBackNoMoneyOfAClosedDay)
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL, MAGAID = NULL");
     const pay::EventResult refused = pay::RecordCashCancel(cashOf(0, kTuesday));
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, "2024-01-08에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
-                               "일일마감에서 2024-01-08 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
+    EXPECT_EQ(refused.message(),
+              "2024-01-08에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+              "일일마감에서 2024-01-08 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
     EXPECT_EQ(chargeSum("CASAMT"), 35000);
     EXPECT_EQ(receipt("CASAMT").toDouble(), 35000);
 
     // Both closings cancelled, newest first; the cancel gives back the whole on Tuesday.
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105', MAGAID = 'TESTER'");
-    ASSERT_TRUE(close(listed(kDay, ""), false).refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0) == kMonday);
+    ASSERT_TRUE(close(listed(kDay, ""), false).refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0) ==
+                kMonday);
     ASSERT_TRUE(closing::ClosePayments(listed(kMonday, ""), false, kMonday, "TESTER").Message().isEmpty());
     ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
     const pay::EventResult given = pay::RecordCashCancel(cashOf(0, kTuesday));
-    ASSERT_TRUE(given.ok) << given.message.toStdString();
+    ASSERT_TRUE(given.ok) << given.message().toStdString();
     const closing::RunResult all =
         closing::ClosePayments(closing::ListPayments(kDay, kTuesday, {}, "N"), true, kTuesday, "TESTER");
     ASSERT_TRUE(all.Message().isEmpty()) << all.Message().toStdString();
@@ -948,8 +954,8 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(visitClosing(), kDay);  // the stamp of the earlier closing stays
     EXPECT_EQ(pay::GiveBackClosedDay(key, true), "");
     const pay::EventResult card = pay::RecordCardEvent(cardOn(true, kTuesday, "30000004"));
-    ASSERT_TRUE(card.ok) << card.message.toStdString();
-    EXPECT_EQ(card.message, "2024-01-09 수납 자료가 취소 되었습니다.");
+    ASSERT_TRUE(card.ok) << card.message().toStdString();
+    EXPECT_EQ(card.message(), "2024-01-09 수납 자료가 취소 되었습니다.");
     EXPECT_EQ(chargeSum("CARAMT"), 0);
 
     // In cash: 3,000 on Friday and 5,000 on Monday, all given back on Monday; both days
@@ -967,7 +973,7 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(visitClosing(), kDay);
     EXPECT_EQ(pay::GiveBackClosedDay(key, false), "");
     const pay::EventResult cash = pay::RecordCashCancel(cashOf(0, kTuesday));
-    ASSERT_TRUE(cash.ok) << cash.message.toStdString();
+    ASSERT_TRUE(cash.ok) << cash.message().toStdString();
     EXPECT_EQ(moneyStamps(),
               QStringList({"20240105:20240105", "20240108:20240108", "20240108:20240108", "20240109:", "20240109:"}));
     EXPECT_EQ(chargeSum("CASAMT"), 0);
@@ -980,7 +986,7 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(pay::GiveBackClosedDay(key, false), kTuesday);
     const pay::EventResult held = pay::RecordCashCancel(cashOf(0, wednesday));
     EXPECT_FALSE(held.ok);
-    EXPECT_EQ(held.message, pay::ClosedMoneyRefusal(kTuesday));
+    EXPECT_EQ(held.message(), pay::ClosedMoneyRefusal(kTuesday));
     EXPECT_EQ(chargeSum("CASAMT"), 8000);
 }
 
@@ -1044,20 +1050,20 @@ TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
         EXPECT_FALSE(r.recordAllowed());
         for (const pay::EventResult* refused : {&settled, &recorded}) {
             EXPECT_FALSE(refused->ok);
-            EXPECT_EQ(refused->message, pay::OnItsWayRefusal(r.WAITTO));
+            EXPECT_EQ(refused->message(), pay::OnItsWayRefusal(r.WAITTO));
         }
         EXPECT_EQ(closed.changed, 0);
         EXPECT_EQ(closed.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
         EXPECT_FALSE(secondCancel.ok);
         // Told that the request waits for the other desk's terminal, and until when.
-        EXPECT_EQ(secondCancel.message, pay::CardOnItsWayRefusal(r.WAITTO, true));
+        EXPECT_EQ(secondCancel.message(), pay::CardOnItsWayRefusal(r.WAITTO, true));
         EXPECT_TRUE(closed.Message().contains(closing::kCardWaiting + "(" + pay::WaitClock(r.WAITTO) + "까지)"))
             << closed.Message().toStdString();
         EXPECT_FALSE(closed.Message().contains("그 밖의 요청은")) << closed.Message().toStdString();
         EXPECT_EQ(closed.refusal->count, 0);
         EXPECT_FALSE(secondAsked);
         // The answer where it belongs: on the receipt, by the desk that asked.
-        ASSERT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        ASSERT_TRUE(desk.result.ok) << desk.result.message().toStdString();
         EXPECT_EQ(charges("CARAMT"), cancel ? QStringList({"8000", "-8000"}) : QStringList{"8000"});
         EXPECT_EQ(receipt("RCPTYP"), cancel ? "N" : "Y");
         EXPECT_TRUE(pay::OpenCardRequests().empty());
