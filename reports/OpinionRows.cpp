@@ -102,13 +102,15 @@ QString OpinionDocument::departmentHeading() const
     return QStringLiteral("부서명(%1)").arg(targetCount);
 }
 
-QString YearRefusal(const QString& year)
+std::optional<qvs::Refused> YearRefusal(const QString& year)
 {
     const QString y = year.trimmed();
     const bool digits = y.size() == 4 && std::all_of(y.begin(), y.end(), [](QChar c) {
         return c >= u'0' && c <= u'9';
     });
-    return digits ? QString() : QStringLiteral("적용년도를 네 자리 숫자로 입력하십시오.");
+    if (digits)
+        return std::nullopt;
+    return QStringLiteral("적용년도를 네 자리 숫자로 입력하십시오.");
 }
 
 bool IsSpecialKind(const QString& kind)

@@ -146,8 +146,8 @@ const QStringList& WorkplaceVisitHeading()
     return heading;
 }
 
-QString WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven, const QString& code,
-                         const QString& name)
+std::optional<qvs::Refused> WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven,
+                                             const QString& code, const QString& name)
 {
     bool needed = false;
     switch (f.needsWorkplace) {
@@ -157,12 +157,12 @@ QString WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, boo
     case NeedsWorkplace::OverDaysWithoutExaminee: needed = from != to && !examineeGiven; break;
     }
     if (!needed)
-        return {};
+        return std::nullopt;
     if (code.trimmed().isEmpty())
         return f.noWorkplaceCode;
     if (name.trimmed().isEmpty())
         return f.noWorkplaceName;
-    return {};
+    return std::nullopt;
 }
 
 QDate ListFrom(const Frame& f, const QDate& from, bool examineeGiven)

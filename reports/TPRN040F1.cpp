@@ -145,8 +145,8 @@ bool TPRN040F1::WorkplaceGiven()
         return refuse(ui->ed_cst, QStringLiteral("사업장 정보가 없습니다."));
     if (ui->ed_cstm->text().trimmed().isEmpty())
         return refuse(ui->ed_cstm, QStringLiteral("사업장명이 없습니다."));
-    if (const QString refusal = opinion::YearRefusal(ui->ed_curryy->text()); !refusal.isEmpty())
-        return refuse(ui->ed_curryy, refusal);
+    if (const std::optional<qvs::Refused> refused = opinion::YearRefusal(ui->ed_curryy->text()))
+        return refuse(ui->ed_curryy, refused->words);
     return true;
 }
 

@@ -210,21 +210,21 @@ Workplace ReadWorkplace(const QString& custcd)
     return w;
 }
 
-Refusal CheckEntry(const Entry& e)
+std::optional<qvs::Refused> CheckEntry(const Entry& e)
 {
     if (e.CUSTCD.trimmed().isEmpty() || e.workplaceName.trimmed().isEmpty())
-        return {QStringLiteral("사업장명이 없습니다."), QStringLiteral("ed_custcd")};
+        return qvs::Refused(QStringLiteral("사업장명이 없습니다."), QStringLiteral("ed_custcd"));
     if (!trainDate(e.ORDDAT))
-        return {QStringLiteral("사전지도일자를 바르게 입력하십시오."), QStringLiteral("me_orddat")};
+        return qvs::Refused(QStringLiteral("사전지도일자를 바르게 입력하십시오."), QStringLiteral("me_orddat"));
     if (e.RESINO.trimmed().isEmpty())
-        return {QStringLiteral("전공의를 선택하십시오."), QStringLiteral("cbx_doctor")};
+        return qvs::Refused(QStringLiteral("전공의를 선택하십시오."), QStringLiteral("cbx_doctor"));
     if (!e.EXEDAT.isEmpty() && !trainDate(e.EXEDAT))
-        return {QStringLiteral("검진기간을 바르게 입력하십시오."), QStringLiteral("me_exedat")};
+        return qvs::Refused(QStringLiteral("검진기간을 바르게 입력하십시오."), QStringLiteral("me_exedat"));
     if (!e.EXEDT2.isEmpty() && !trainDate(e.EXEDT2))
-        return {QStringLiteral("검진기간을 바르게 입력하십시오."), QStringLiteral("me_exedt2")};
+        return qvs::Refused(QStringLiteral("검진기간을 바르게 입력하십시오."), QStringLiteral("me_exedt2"));
     if (!e.EXEDAT.isEmpty() && !e.EXEDT2.isEmpty() && e.EXEDT2 < e.EXEDAT)
-        return {QStringLiteral("검진기간을 바르게 입력하십시오."), QStringLiteral("me_exedt2")};
-    return {};
+        return qvs::Refused(QStringLiteral("검진기간을 바르게 입력하십시오."), QStringLiteral("me_exedt2"));
+    return std::nullopt;
 }
 
 Saved SaveTraining(const Entry& e)

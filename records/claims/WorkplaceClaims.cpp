@@ -216,7 +216,7 @@ InvoiceCancel cancelTaxInvoice(const QString& taxdat, const QString& taxnum, con
     if (hasReceipts || (!adjustment && !invoice.RECDAT.text().trimmed().isEmpty()))
         return {InvoiceCancelResult::Received, kInvoiceReceivedMessage};
     if (const auto closed = closedUnitsRefusal({taxdat + taxnum}, {invoice.MAGDAT.text()}, QStringLiteral("전표")))
-        return {InvoiceCancelResult::Closed, *closed};
+        return {InvoiceCancelResult::Closed, closed->words};
     if (QString changed = invoiceChanged(invoice, seen, QStringLiteral("취소하지")); !changed.isEmpty())
         return {InvoiceCancelResult::Changed, changed};
     invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);

@@ -538,7 +538,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                     rounds.push_back({claimKeyOf(e.key), e.patnme});
             if (const auto twice = SameRoundTwiceRefusal(
                     rounds, QStringLiteral("청구를 취소한 후 조회일자를 나누어 검진마다 따로 청구하세요.")))
-                throw Stop{*twice};
+                throw Stop{twice->words};
         }
         {
             RIMREQUDT t;

@@ -54,7 +54,7 @@ QString notWhole(const QString& what, const QString& value)
 
 }  // namespace
 
-std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo)
+std::optional<qvs::Refused> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo)
 {
     // Examinee and round, in the order first listed, with the days of their distinct visits.
     QStringList order;
@@ -107,7 +107,7 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
                 rounds.push_back({v.key, v.patnme});
         if (const auto twice = SameRoundTwiceRefusal(
                 rounds, QStringLiteral("조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.")))
-            return refused(*twice);
+            return refused(twice->words);
     }
 
     Outcome o;
@@ -251,7 +251,7 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         return o;
     }
     if (const auto closed = claims::ClosedUnitRefusal(family.group, number, {})) {
-        o.message = *closed;
+        o.message = closed->words;
         return o;
     }
     QStringList files;  // of the units current until now

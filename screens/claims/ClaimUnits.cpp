@@ -410,7 +410,7 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
         return o;
     }
     if (const auto closed = claims::ClosedUnitRefusal(family.group, number, unit)) {
-        o.message = *closed;
+        o.message = closed->words;
         return o;
     }
     QStringList files;  // of the unit, current until now

@@ -520,12 +520,12 @@ QString RunQuestion(const QString& from, const QString& to, const QString& kindN
            QStringLiteral("\r\n\r\n자료 Conversion을 진행하시겠습니까?");
 }
 
-std::optional<Refusal> CheckRun(Kind kind, const Filter& f, const QString& workplaceName)
+std::optional<qvs::Refused> CheckRun(Kind kind, const Filter& f, const QString& workplaceName)
 {
     if (kind == Kind::WorkplaceAdditions && (f.CUSTCD.isEmpty() || workplaceName.isEmpty()))
-        return Refusal{QStringLiteral("사업장정보가 없습니다."), QStringLiteral("ed_cst")};
+        return qvs::Refused(QStringLiteral("사업장정보가 없습니다."), QStringLiteral("ed_cst"));
     if (kind == Kind::OrderTypes && f.EXMKND.isEmpty())
-        return Refusal{QStringLiteral("검진종류가 없습니다."), QStringLiteral("cbx_knd")};
+        return qvs::Refused(QStringLiteral("검진종류가 없습니다."), QStringLiteral("cbx_knd"));
     return std::nullopt;
 }
 

@@ -867,11 +867,11 @@ namespace {
 // about the workplace; true when refused.
 bool req060Refused(QWidget* screen, const req060::UnitEntry& e, QLineEdit* code)
 {
-    const QString refusal = req060::unitRefusal(e);
-    if (refusal.isEmpty())
+    const std::optional<qvs::Refused> refusal = req060::unitRefusal(e);
+    if (!refusal)
         return false;
-    qvs::showMessage(screen, refusal);
-    if (code && (refusal == req060::kNoWorkplaceCode || refusal == req060::kNoWorkplaceName)) {
+    qvs::showMessage(screen, refusal->words);
+    if (code && (refusal->words == req060::kNoWorkplaceCode || refusal->words == req060::kNoWorkplaceName)) {
         code->setFocus();
         code->selectAll();
     }

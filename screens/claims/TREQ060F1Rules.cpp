@@ -409,7 +409,7 @@ QString remarkHistory(const QString& custcd, const QDate& today)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString unitRefusal(const UnitEntry& e)
+std::optional<qvs::Refused> unitRefusal(const UnitEntry& e)
 {
     if (e.REQKND == QLatin1String("A")) {
         if (e.CUSTCD.trimmed().isEmpty())
@@ -427,7 +427,7 @@ QString unitRefusal(const UnitEntry& e)
         return kBadCount;
     if (!claims::parseWon(e.RECAMT, v) || v < 0)
         return kBadAmount;
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -472,7 +472,7 @@ UnitList loadUnits(const QString& from, const QString& to, const QString& custcd
 
 QString registerUnit(const UnitEntry& e)
 {
-    if (!unitRefusal(e).isEmpty() || !claims::isDay(e.day))
+    if (unitRefusal(e) || !claims::isDay(e.day))
         return {};
     RIMREQUET r;
     r.InsertWithNextDayNumber(req060UnitRow(e), e.day);
@@ -481,7 +481,7 @@ QString registerUnit(const UnitEntry& e)
 
 bool rewriteUnit(const QString& reqknd, const QString& reqnum, const QString& urqnum, const UnitEntry& e)
 {
-    if (!unitRefusal(e).isEmpty())
+    if (unitRefusal(e))
         return false;
     db::TransactionScope tx;
     RIMREQUET u;
@@ -513,7 +513,7 @@ UnitCancel cancelUnit(const UnitRow& listed)
         return c;
     }
     if (const auto closed = claims::closedUnitsRefusal({reqnum}, {held.MAGDAT.text()}, QStringLiteral("청구번호"))) {
-        c.message = *closed;
+        c.message = closed->words;
         return c;
     }
     QStringList changes;

@@ -146,8 +146,8 @@ void TREQ090F1::bbt_converClick()
     const auto kind = req090::Kind(kinds_->checkedId());
     req090::Filter f = req090FilterOf(*ui);
     if (const auto refusal = req090::CheckRun(kind, f, ui->pn_cst->text())) {
-        qvs::showMessage(this, refusal->message);
-        if (refusal->control == QLatin1String("ed_cst")) {
+        qvs::showMessage(this, refusal->words);
+        if (refusal->focus == QLatin1String("ed_cst")) {
             ui->ed_cst->setFocus();
             ui->ed_cst->selectAll();
         } else {

@@ -105,8 +105,8 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
         return false;
     }
     for (const QString& reply : {read.value, field.value})
-        if (const QString why = ReplyRefusal(reply); !why.isEmpty()) {
-            out.failed << who + QStringLiteral(": ") + why;
+        if (const std::optional<qvs::Refused> why = ReplyRefusal(reply)) {
+            out.failed << who + QStringLiteral(": ") + why->words;
             return false;
         }
     const QueueRecord q = ParseQueue(read.value);
@@ -293,7 +293,7 @@ QueueRecord ParseQueue(const QString& value)
     return q;
 }
 
-QString ReplyRefusal(const QString& reply)
+std::optional<qvs::Refused> ReplyRefusal(const QString& reply)
 {
     static const QString refused = QStringLiteral("검사실의 응답이 한글 코드(949)로 읽히지 않아 저장하지 않았습니다.");
     bool singleBytes = true, high = false;
@@ -324,7 +324,7 @@ QString ReplyRefusal(const QString& reply)
         if (paired && hangul)
             return refused;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool SubItemPositive(const QString& result)

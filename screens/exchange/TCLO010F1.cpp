@@ -623,7 +623,7 @@ void TCLO010F1::bbt_insertClick()
             result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
         }
     }
-    if (!result.refusedBy(closing::Refusal::Rule::OpenCardRequest).isEmpty()) {
+    if (!result.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).isEmpty()) {
         qvs::showMessage(this, result.Message());
         bbt_SelectClick();
         // Requests all on their way leave the window nothing to settle yet.

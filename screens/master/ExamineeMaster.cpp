@@ -65,24 +65,24 @@ bool IsAdministrator()
     return !admin.isEmpty() && G_UserId.trimmed().toUpper() == admin;
 }
 
-std::optional<Refusal> CheckEntries(const IMPATBATRow& row, const QString& newResno)
+std::optional<qvs::Refused> CheckEntries(const IMPATBATRow& row, const QString& newResno)
 {
     if (row.PATNME.isEmpty())
-        return Refusal{QStringLiteral("수진자명이 없습니다."), QStringLiteral("ed_patnme")};
+        return qvs::Refused(QStringLiteral("수진자명이 없습니다."), QStringLiteral("ed_patnme"));
     if (row.RESNO.isEmpty())
-        return Refusal{QStringLiteral("주민등록번호가 없습니다."), QStringLiteral("me_resno")};
+        return qvs::Refused(QStringLiteral("주민등록번호가 없습니다."), QStringLiteral("me_resno"));
     if (row.CUSTCD.isEmpty() || row.CUSTNM.isEmpty())
-        return Refusal{QStringLiteral("사업장명이 없습니다."), QStringLiteral("ed_custcd")};
+        return qvs::Refused(QStringLiteral("사업장명이 없습니다."), QStringLiteral("ed_custcd"));
     if (!ima050IsResidentNo(row.RESNO))
-        return Refusal{QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno")};
+        return qvs::Refused(QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno"));
     if (!newResno.isEmpty() && !ima050IsResidentNo(newResno))
-        return Refusal{QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno2")};
+        return qvs::Refused(QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno2"));
     if (!ima050IsDateOrEmpty(row.BITDAT))
-        return Refusal{QStringLiteral("생년월일을 잘못 입력하셨습니다"), QStringLiteral("me_bitdat")};
+        return qvs::Refused(QStringLiteral("생년월일을 잘못 입력하셨습니다"), QStringLiteral("me_bitdat"));
     if (!ima050IsDateOrEmpty(row.IPSADT))
-        return Refusal{QStringLiteral("입사일자를 잘못 입력하셨습니다"), QStringLiteral("me_ipsadt")};
+        return qvs::Refused(QStringLiteral("입사일자를 잘못 입력하셨습니다"), QStringLiteral("me_ipsadt"));
     if (!ima050IsDateOrEmpty(row.JNIPDT))
-        return Refusal{QStringLiteral("전입일자를 잘못 입력하셨습니다"), QStringLiteral("me_jnipdt")};
+        return qvs::Refused(QStringLiteral("전입일자를 잘못 입력하셨습니다"), QStringLiteral("me_jnipdt"));
     return std::nullopt;
 }
 

@@ -564,7 +564,7 @@ void TIMA050F1::bbt_insertClick()
     const QString newResno = mst::Digits(ui->me_resno2);
 
     if (const auto refusal = ima050::CheckEntries(row, newResno)) {
-        refuse(refusal->message, findChild<QWidget*>(refusal->control));
+        refuse(refusal->words, findChild<QWidget*>(refusal->focus));
         return;
     }
     row.SEXTYP = SexAgeOnOrNone(row.RESNO, qvs::today()).first;

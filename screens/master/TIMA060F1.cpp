@@ -469,10 +469,9 @@ void TIMA060F1::bbt_new1Click()
 void TIMA060F1::bbt_insertClick()
 {
     IMCUSTMTRow row = ReadWorkplace();
-    const ima060::Refusal refusal = ima060::CheckWorkplace(row);
-    if (refusal.refused()) {
-        qvs::showMessage(this, refusal.message);
-        ima060Focus(findChild<QWidget*>(refusal.focus));
+    if (const std::optional<qvs::Refused> refused = ima060::CheckWorkplace(row)) {
+        qvs::showMessage(this, refused->words);
+        ima060Focus(findChild<QWidget*>(refused->focus));
         return;
     }
     QStringList kinds;
@@ -509,14 +508,9 @@ void TIMA060F1::bbt_deleteClick()
         ima060Focus(ui->ed_custcd);
         return;
     }
-    QString refusal;
     if (!kit::WriteOrTell(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."),
-                          [&] { refusal = ima060::DeleteWorkplace(code); }))
+                          [&] { ima060::DeleteWorkplace(code); }))
         return;
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
-        return;
-    }
     bbt_SelectClick();
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }

@@ -1,6 +1,7 @@
 #include "screens/master/TIMA060F1Rules.h"
 
 #include "platform/core/Today.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/master/RIMCCODMT.h"
@@ -41,7 +42,7 @@ bool ima060Date(const QString& digits)
 
 }  // namespace
 
-Refusal CheckWorkplace(IMCUSTMTRow& row)
+std::optional<qvs::Refused> CheckWorkplace(IMCUSTMTRow& row)
 {
     struct Required {
         const QString& value;
@@ -69,26 +70,27 @@ Refusal CheckWorkplace(IMCUSTMTRow& row)
             continue;
         const QString message = QString::fromUtf8(r.message);
         // An empty code group is why nothing could be picked: say where it is filled.
-        return {r.group ? WithCodeGroupHint(message, QLatin1String(r.group)) : message, QString::fromLatin1(r.focus)};
+        return qvs::Refused(r.group ? WithCodeGroupHint(message, QLatin1String(r.group)) : message,
+                            QString::fromLatin1(r.focus));
     }
     if (!ima060Count(row.MANCNT))
-        return {QStringLiteral("남근로수는 숫자로 입력하십시오."), QStringLiteral("nd_mancnt")};
+        return qvs::Refused(QStringLiteral("남근로수는 숫자로 입력하십시오."), QStringLiteral("nd_mancnt"));
     if (!ima060Count(row.WOMCNT))
-        return {QStringLiteral("여근로수는 숫자로 입력하십시오."), QStringLiteral("nd_womcnt")};
+        return qvs::Refused(QStringLiteral("여근로수는 숫자로 입력하십시오."), QStringLiteral("nd_womcnt"));
     if (row.MANCNT == u"0" && row.WOMCNT == u"0")
-        return {QStringLiteral("남근로수 또는 여근로수가 없습니다."), QStringLiteral("nd_mancnt")};
+        return qvs::Refused(QStringLiteral("남근로수 또는 여근로수가 없습니다."), QStringLiteral("nd_mancnt"));
     row.DISRAT = row.DISRAT.trimmed();
     if (row.DISRAT.isEmpty())
         row.DISRAT = QStringLiteral("0");
     bool rate = false;
     row.DISRAT.toDouble(&rate);
     if (!rate)
-        return {QStringLiteral("할인율은 숫자로 입력하십시오."), QStringLiteral("ed_disrat")};
+        return qvs::Refused(QStringLiteral("할인율은 숫자로 입력하십시오."), QStringLiteral("ed_disrat"));
     if (!ima060Date(row.STADAT))
-        return {QStringLiteral("설립일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_stadat")};
+        return qvs::Refused(QStringLiteral("설립일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_stadat"));
     if (!ima060Date(row.ENDDAT))
-        return {QStringLiteral("폐업일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_enddat")};
-    return {};
+        return qvs::Refused(QStringLiteral("폐업일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_enddat"));
+    return std::nullopt;
 }
 
 QString ProposedCode() { return NextWorkplaceCode(QStringLiteral("H"), ima060Type); }
@@ -141,21 +143,20 @@ SavedWorkplace SaveWorkplace(IMCUSTMTRow row, bool proposed, const QString& year
     return saved;
 }
 
-QString DeleteRefusal(const QString& code)
+std::optional<qvs::Refused> DeleteRefusal(const QString& code)
 {
     if (RIMRESVMT().SelectAnyOfWorkplace(code) > 0)
         return code + QStringLiteral(" 사업장은 수진 자료가 있어 삭제할 수 없습니다.");
     if (RIMREQUMT().SelectAnyOfWorkplace(code) > 0)
         return code + QStringLiteral(" 사업장은 청구 자료가 있어 삭제할 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
-QString DeleteWorkplace(const QString& code)
+void DeleteWorkplace(const QString& code)
 {
     db::TransactionScope tx;
-    const QString refusal = DeleteRefusal(code);
-    if (!refusal.isEmpty())
-        return refusal;
+    if (const std::optional<qvs::Refused> refused = DeleteRefusal(code))
+        throw db::Refusal(*refused);
     RIMCUSTMT().Delete(code, ima060Type);
     RIMPAKCMT().Delete(code, {}, {}, {}, {});
     RIMPAKCDT().Delete(code, {}, {}, {}, {});
@@ -163,7 +164,6 @@ QString DeleteWorkplace(const QString& code)
     RIMCITEMT().DeleteWorkplace(code);
     RIMCUSTAT().DeleteWorkplace(code);
     tx.commit();
-    return {};
 }
 
 }  // namespace ima060

@@ -202,12 +202,12 @@ static Outcome addxStale(const QString& message)
 // on them is open, whose record would no longer find them as its desk read them.
 static std::optional<Outcome> addxOpenCard(const VisitDay& k)
 {
-    const QString refusal = pay::VisitCardRequestRefusal(k);
-    if (refusal.isEmpty())
+    const std::optional<qvs::Refused> refused = pay::VisitCardRequestRefusal(k);
+    if (!refused)
         return std::nullopt;
     Outcome out;
     out.ok = false;
-    out.message = refusal;
+    out.message = refused->words;
     return out;
 }
 

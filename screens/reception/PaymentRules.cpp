@@ -185,13 +185,13 @@ bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO)
     return RCPTYP.trimmed() == QLatin1String("Y") && !CARDNO.trimmed().isEmpty();
 }
 
-QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT)
+std::optional<qvs::Refused> CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT)
 {
     if (HoldsCardApproval(RCPTYP, CARDNO))
         return QString::fromUtf8(kCardApprovedReceipt);
     if (RCPTYP.trimmed() == QLatin1String("Y") && fmt::Whole(CARAMT) != 0)
         return QString::fromUtf8(kCardPaidReceipt);
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -247,6 +247,23 @@ bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
     return true;
 }
 
+// An event a rule refused: nothing is written and the rule's words are told;
+// `stale`, the receipt or its visit changed since the screen read them.
+EventResult payRefused(const qvs::Refused& why, bool stale = false)
+{
+    EventResult res;
+    res.refused = why;
+    res.stale = stale;
+    return res;
+}
+
+std::optional<EventResult> payIfRefused(const std::optional<qvs::Refused>& why)
+{
+    if (!why)
+        return std::nullopt;
+    return payRefused(*why);
+}
+
 // The visit of the receipt, held before the receipt (the order every action on a
 // visit takes), so that a reception cancel or an added item taken back at the same
 // moment either waits for the event or is read by it as committed. A payment on a
@@ -257,10 +274,7 @@ std::optional<EventResult> payHoldVisit(const ReceiptKey& k, bool payment, RIMRE
     const QString status = exists ? visit.STATUS.text().trimmed() : QString();
     if (!payment || status == QLatin1String("B") || status == QLatin1String("D"))
         return std::nullopt;
-    EventResult res;
-    res.stale = true;
-    res.message = QString::fromUtf8(kVisitNotReceived);
-    return res;
+    return payRefused(QString::fromUtf8(kVisitNotReceived), true);
 }
 
 QString payState(bool exists, const QString& RCPTYP, const QString& DELDAT)
@@ -297,19 +311,15 @@ std::optional<EventResult> payStale(const Seen& seen, bool exists, const IMRECEM
     }
     if (changes.isEmpty())
         return std::nullopt;
-    EventResult res;
-    res.stale = true;
-    res.message = QStringLiteral("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.\r\n\r\n") +
-                  changes.join(QStringLiteral("\r\n")) +
-                  QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
-    return res;
+    return payRefused(QStringLiteral("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.\r\n\r\n") +
+                          changes.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."),
+                      true);
 }
 
 EventResult payRefusal(const char* text)
 {
-    EventResult res;
-    res.message = QString::fromUtf8(text);
-    return res;
+    return payRefused(QString::fromUtf8(text));
 }
 
 // Every money event and the daily closing take turns on the charge rows from the
@@ -331,12 +341,7 @@ QString payClosedWords(bool cancel)
 // the closing is cancelled.
 std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 {
-    const QString refusal = ClosedDayRefusal(dates, cancel);
-    if (refusal.isEmpty())
-        return std::nullopt;
-    EventResult res;
-    res.message = refusal;
-    return res;
+    return payIfRefused(ClosedDayRefusal(dates, cancel));
 }
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
@@ -363,9 +368,7 @@ std::optional<EventResult> payClosedMoney(const ReceiptKey& k, GiveBack what)
     const QString day = ClosedStandingDay(payMoneyLines(k), what);
     if (day.isEmpty())
         return std::nullopt;
-    EventResult res;
-    res.message = ClosedMoneyRefusal(day);
-    return res;
+    return payRefused(ClosedMoneyRefusal(day));
 }
 
 QString payNowStamp()
@@ -381,8 +384,8 @@ bool payAnswerKept(const QString& REQNUM);
 // open (`ofReceipt`: only those of that receipt, or of the one an approval would
 // create when it has no number): the terminal may have taken or given back money
 // the receipts do not show yet. One on its way is its desk's to record: said with
-// until when it waits. Empty when none is open.
-QString payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
+// until when it waits. None when none is open.
+std::optional<qvs::Refused> payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
 {
     RQVSCARDQ q;
     const int n = q.ListOpenForVisit(VisitKey::of(k));
@@ -400,18 +403,13 @@ QString payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
     if (!waitto.isEmpty())
         return CardOnItsWayRefusal(waitto, ofReceipt);
     if (!open)
-        return {};
-    return ofReceipt ? QString::fromUtf8(kOpenCardRequest) : QString::fromUtf8(kOpenCardRequestOfVisit);
+        return std::nullopt;
+    return QString::fromUtf8(ofReceipt ? kOpenCardRequest : kOpenCardRequestOfVisit);
 }
 
 std::optional<EventResult> payOpenCardRefusal(const ReceiptKey& k)
 {
-    const QString words = payOpenCardWords(k, true);
-    if (words.isEmpty())
-        return std::nullopt;
-    EventResult res;
-    res.message = words;
-    return res;
+    return payIfRefused(payOpenCardWords(k, true));
 }
 
 }  // namespace
@@ -439,7 +437,7 @@ QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what)
     return std::max(cash, card);
 }
 
-QString ClosedMoneyRefusal(const QString& day)
+qvs::Refused ClosedMoneyRefusal(const QString& day)
 {
     return QStringLiteral(
                "%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
@@ -469,7 +467,7 @@ bool DayClosed(const QString& date)
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
 }
 
-QString ClosedDayRefusal(const QStringList& dates, bool cancel)
+std::optional<qvs::Refused> ClosedDayRefusal(const QStringList& dates, bool cancel)
 {
     // Money is dated the day it moves: a closed day refuses what lands on it, and
     // the closing of an earlier day (the visit's) none of a balance taken later. Money
@@ -477,7 +475,7 @@ QString ClosedDayRefusal(const QStringList& dates, bool cancel)
     for (const QString& d : dates)
         if (DayClosed(d))
             return payClosedWords(cancel);
-    return {};
+    return std::nullopt;
 }
 
 bool CardRequestOnItsWay(const QString& STATE, const QString& WAITTO)
@@ -492,7 +490,7 @@ QString WaitClock(const QString& WAITTO)
     return stamp.size() >= 15 ? stamp.mid(9, 2) + u':' + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) : stamp;
 }
 
-QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
+qvs::Refused CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
 {
     return QStringLiteral(
                "다른 곳에서 이 %1의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"
@@ -502,7 +500,7 @@ QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
         .arg(ofReceipt ? QStringLiteral("수납 자료") : QStringLiteral("검진"), WaitClock(WAITTO));
 }
 
-QString VisitCardRequestRefusal(const VisitKey& key)
+std::optional<qvs::Refused> VisitCardRequestRefusal(const VisitKey& key)
 {
     ReceiptKey k;
     static_cast<VisitKey&>(k) = key;
@@ -581,7 +579,7 @@ EventResult RecordCashPayment(const CashEvent& e)
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
     // The day the money moved, not the receipt's (a balance owed from an earlier day).
-    res.message = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
+    res.said = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
     return res;
 }
 
@@ -657,7 +655,7 @@ EventResult RecordCashCancel(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
+    res.said = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
     return res;
 }
 
@@ -703,20 +701,14 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         if (std::optional<EventResult> closed = payClosedMoney(e.key, GiveBack::Card))
             return closed;
         // The terminal reverses the approval whole: the amount it took, no other.
-        if (e.amount != fmt::Whole(stored.CARAMT)) {
-            EventResult res;
-            res.message = QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.").arg(fmt::Money(fmt::Whole(stored.CARAMT)));
-            return res;
-        }
+        if (e.amount != fmt::Whole(stored.CARAMT))
+            return payRefused(QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.")
+                                  .arg(fmt::Money(fmt::Whole(stored.CARAMT))));
         return std::nullopt;
     }
-    if (const QString refusal = exists ? CardPaymentRefusal(stored.RCPTYP, stored.CARDNO, stored.CARAMT) : QString();
-        !refusal.isEmpty()) {
-        EventResult res;
-        res.message = refusal;
-        return res;
-    }
-    return std::nullopt;
+    if (!exists)
+        return std::nullopt;
+    return payIfRefused(CardPaymentRefusal(stored.RCPTYP, stored.CARDNO, stored.CARAMT));
 }
 
 }  // namespace
@@ -818,8 +810,8 @@ EventResult RecordCardEvent(const CardEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.today) +
-                  (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
+    res.said = fmt::Dashed(e.today) + (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.")
+                                                : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
 }
 
@@ -989,7 +981,7 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
         RQVSCARDQ().CloseRecorded(q.REQNUM, res.RECNUM, back.CARDAP, back.CARDAT);
         return;
     }
-    RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
+    RQVSCARDQ().Close(q.REQNUM, QString(), res.message());
     toRecord = true;
 }
 
@@ -1087,7 +1079,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     if (recorded)
         return run;
     // The terminal gave what the receipts may not hold.
-    const QString refusal = refused ? run.result.message : QString();
+    const QString refusal = refused ? run.result.message() : QString();
     const QString why = failure.isEmpty() ? refusal : failure;
     // Sent back (or told as not recorded) only while no receipt holds it: a record
     // that failed may have met the window's.
@@ -1118,7 +1110,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         run.recordedElsewhere = true;
         run.result = {};
         run.result.stale = true;
-        run.result.message = payRecordedElsewhere(e, e.reply);
+        run.result.said = payRecordedElsewhere(e, e.reply);
         return run;
     };
     if (elsewhere || (!sending && recordedMeanwhile()))
@@ -1162,11 +1154,11 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });
     run.result = {};
-    run.result.message = payUnrecorded(e, run, refusal);
+    run.result.said = payUnrecorded(e, run, refusal);
     return run;
 }
 
-QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent)
+qvs::Refused OnItsWayRefusal(const QString& WAITTO, bool cancelSent)
 {
     const QString lead =
         cancelSent ? QStringLiteral(
@@ -1194,7 +1186,7 @@ QString OpenCardRequest::what() const
 QString OpenCardRequest::note() const
 {
     if (onItsWay())
-        return OnItsWayRefusal(WAITTO, cancelSent()).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+        return OnItsWayRefusal(WAITTO, cancelSent()).words.replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     if (cancel() && approved())
         return QStringLiteral("단말기에서 카드승인이 취소되었으나 수납 자료에 기록되지 않았습니다. "
                               "[기록]을 누르면 취소가 수납 자료에 기록됩니다.");
@@ -1275,11 +1267,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         state = QStringLiteral("A");
     // Its desk records the terminal's answer: neither a record nor a settle of the
     // request goes past it (a second cancel of the approval, a closing of its day).
-    if (CardRequestOnItsWay(state, q.WAITTO.text())) {
-        EventResult res;
-        res.message = OnItsWayRefusal(q.WAITTO.text(), state == QLatin1String("X"));
-        return res;
-    }
+    if (CardRequestOnItsWay(state, q.WAITTO.text()))
+        return payRefused(OnItsWayRefusal(q.WAITTO.text(), state == QLatin1String("X")));
     const bool cancel = q.CARTYP.text() == QLatin1String("22");
     if (!record) {
         if (cancel && state == QLatin1String("A"))
@@ -1289,7 +1278,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         payForgetAnswer(REQNUM);
         EventResult res;
         res.ok = true;
-        res.message = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
+        res.said = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
         return res;
     }
     CardEvent e;
@@ -1307,11 +1296,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         // No answer kept: the approval as the terminal's slip gives it, on the
         // request's date and time.
         const QString typed = CARDAP.trimmed();
-        if (const QString refusal = ApprovalNumberRefusal(typed, cancel); !refusal.isEmpty()) {
-            EventResult res;
-            res.message = refusal;
-            return res;
-        }
+        if (const std::optional<qvs::Refused> refused = ApprovalNumberRefusal(typed, cancel))
+            return payRefused(*refused);
         e.reply.ANSCOD = QStringLiteral("0000");
         e.reply.CARDAP = typed;
         e.reply.CARDAT = q.ENTDAT.text().left(15);
@@ -1338,7 +1324,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     return res;
 }
 
-QString ApprovalNumberRefusal(const QString& typed, bool cancel)
+std::optional<qvs::Refused> ApprovalNumberRefusal(const QString& typed, bool cancel)
 {
     const QString slip = QStringLiteral("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오.");
     const QString number = typed.trimmed();
@@ -1347,7 +1333,7 @@ QString ApprovalNumberRefusal(const QString& typed, bool cancel)
     static const QRegularExpression letters(QStringLiteral("^[0-9A-Za-z]+$"));
     const qsizetype most = cancel ? 12 : 8;
     if (letters.match(number).hasMatch() && number.size() >= 8 && number.size() <= most)
-        return {};
+        return std::nullopt;
     const QString rule = cancel ? QStringLiteral("카드취소의 승인번호는 영문자나 숫자 8자리에서 12자리입니다.")
                                 : QStringLiteral("카드승인의 승인번호는 영문자나 숫자 8자리입니다.");
     const QString wrong = letters.match(number).hasMatch()

@@ -5,6 +5,7 @@
 // numbered by the record classes' atomic calls; a refused event writes nothing.
 #include "app/card/CardRequest.h"
 #include "platform/core/Format.h"
+#include "platform/core/Refused.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/TIMD015F2.h"
 
@@ -91,8 +92,8 @@ struct Seen {
 // the terminal can reverse), as opposed to card money recorded without it.
 bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO);
 // Why no card money joins the receipt as stored (its own approval, or card money
-// taken before): its rest is taken in cash. Empty when a card may pay it.
-QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT);
+// taken before): its rest is taken in cash. None when a card may pay it.
+std::optional<qvs::Refused> CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT);
 
 // A cash or "이지체크" payment, or a cash cancel. The visit's values come from
 // the list row; a payment's amounts from the panels (CSTAMT 0).
@@ -120,12 +121,17 @@ struct CardEvent {
     int waitMs = 0;
 };
 
+// What a money event did: recorded (ok), refused by a rule (nothing written), or
+// neither (a declined card, an approval the receipts could not take).
 struct EventResult {
     bool ok = false;
-    QString message;     // why it was refused, or what the status bar says
+    std::optional<qvs::Refused> refused;  // the rule that refused it, in its words
+    QString said;        // otherwise what the screen says: the status bar's, or what became of the card
     QString RECNUM;      // the receipt written
     QString ORDNUM;      // the (first) charge row written
     bool stale = false;  // refused: the receipt changed since the screen read it
+    // What the screen tells of it: the refusal's words, or what it says.
+    QString message() const { return refused ? refused->words : said; }
 };
 
 // The date has its daily closing (the closing's cash row of the day, IMMACAST
@@ -135,9 +141,9 @@ bool DayClosed(const QString& date);
 // date is closed. A balance owed from a closed day is taken on the day it is
 // paid; money that moved on a closed day is given back only once that day's
 // closing is cancelled (GiveBackClosedDay). The reception cancel's words, "수납을"
-// or (cancel) "수납취소를"; empty when it may go on. Each event asks again inside its transaction, in turn
+// or (cancel) "수납취소를"; none when it may go on. Each event asks again inside its transaction, in turn
 // with the closing.
-QString ClosedDayRefusal(const QStringList& dates, bool cancel);
+std::optional<qvs::Refused> ClosedDayRefusal(const QStringList& dates, bool cancel);
 
 // A money line of a receipt: its cash and card amounts, and the closing it stands
 // under (its own stamp, or its day's daily closing), empty while its day is open.
@@ -156,7 +162,7 @@ enum class GiveBack { CashAndCard, CashOnly, Card };
 QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what);
 // The refusal of a give-back of money standing closed on `day`, the same words on
 // the payment screens' greyed 취소 and in the events' refusals.
-QString ClosedMoneyRefusal(const QString& day);
+qvs::Refused ClosedMoneyRefusal(const QString& day);
 // The closing of the money the receipt as stored would give back by a cancel in
 // the form chosen (`byCard`: the approval's cancel): ClosedStandingDay of its lines.
 QString GiveBackClosedDay(const ReceiptKey& key, bool byCard);
@@ -171,13 +177,13 @@ bool CardRequestOnItsWay(const QString& STATE, const QString& WAITTO);
 QString WaitClock(const QString& WAITTO);
 // Why a change of a receipt (`ofReceipt`), or of a visit's receipts, is refused
 // while a card request on it waits for its terminal's answer until WAITTO.
-QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt);
+qvs::Refused CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt);
 // Why a change of the visit's receipts (its reception cancel, its added items) is
 // refused while a card request on any of them is open (on its way, or to be
 // settled in the open requests' window): the terminal may hold money they do not
-// show, and a cancelled reception would take no record of it. Empty when none is.
+// show, and a cancelled reception would take no record of it. None when none is.
 // Inside a transaction that took the payments' turn, as the card events do.
-QString VisitCardRequestRefusal(const VisitKey& key);
+std::optional<qvs::Refused> VisitCardRequestRefusal(const VisitKey& key);
 
 // Every event holds its receipt from its first statement to its commit, so that
 // another workstation's event on the same receipt waits and then finds it changed.
@@ -277,7 +283,7 @@ std::vector<OpenCardRequest> OpenCardRequests();
 // Why a request whose desk waits for the terminal until `WAITTO` (for the answer
 // to the cancel of its approval: `cancelSent`) is neither recorded nor settled
 // from the window.
-QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
+qvs::Refused OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
 // Settles an open request in one transaction holding it: `record` writes the
 // terminal's answer on the receipt (as RecordCardEvent) and closes it, the kept
 // answer or, when none was kept, the approval number `CARDAP` the clerk read from
@@ -290,8 +296,8 @@ QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});
 // Why an approval number typed from the terminal's slip is not one the terminal
 // gives (letters or digits: 8 of an approval, 8 to 12 of a cancel), saying what is
-// wrong with it; empty when it may be recorded.
-QString ApprovalNumberRefusal(const QString& typed, bool cancel);
+// wrong with it; none when it may be recorded.
+std::optional<qvs::Refused> ApprovalNumberRefusal(const QString& typed, bool cancel);
 
 // The receipt of one money event, its charge row read by its key: the payment
 // date, the amount (its sign kept) in all three amount labels, the form, and for

@@ -895,9 +895,9 @@ CancelOutcome CancelVisit(const CancelInput& in)
     }
     // The terminal may hold money of the visit that its receipts do not show yet:
     // once cancelled, that money could not be recorded on them.
-    if (const QString open = pay::VisitCardRequestRefusal(k); !open.isEmpty()) {
+    if (const std::optional<qvs::Refused> open = pay::VisitCardRequestRefusal(k)) {
         out.result = CancelResult::OpenCardRequest;
-        out.holder = open;
+        out.holder = open->words;
         return out;
     }
     // Claimed or sent on: the cancel would take a visit out from under them.

@@ -1886,9 +1886,8 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
     const VisitDay k = Cur;
-    const QString refusal = vpkg::RemovalRefusal(k, name);
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused = vpkg::RemovalRefusal(k, name)) {
+        qvs::showMessage(this, refused->words);
         return;
     }
     vpkg::CancerRemoval r;

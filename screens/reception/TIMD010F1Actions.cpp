@@ -321,7 +321,7 @@ void TIMD010F1::bbt_acpsavClick()
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    if (const QString none = vpkg::NoPackageRefusal(visit.hasPackage); !none.isEmpty()) {
+    if (const std::optional<qvs::Refused> none = vpkg::NoPackageRefusal(visit.hasPackage)) {
         // A visit cancelled elsewhere has lost its packages too: that is what the clerk is told.
         std::optional<QString> stale;
         {
@@ -330,7 +330,7 @@ void TIMD010F1::bbt_acpsavClick()
         }
         if (stale)
             return staleVisit(*stale);
-        qvs::showMessage(this, none);
+        qvs::showMessage(this, none->words);
         return;
     }
     in.EXAMYY = visit.EXAMYY;

@@ -284,8 +284,8 @@ void TIMD015F1::bbt_recsavClick()
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
-        if (const QString refusal = pay::CardPaymentRefusal(rc.RCPTYP, rc.CARDNO, rc.CARAMT); !refusal.isEmpty()) {
-            qvs::showMessage(this, refusal);
+        if (const std::optional<qvs::Refused> refused = pay::CardPaymentRefusal(rc.RCPTYP, rc.CARDNO, rc.CARAMT)) {
+            qvs::showMessage(this, refused->words);
             return;
         }
         openCardDialog();

@@ -467,13 +467,12 @@ void TIMD070F1::bbt_recsavClick()
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is
         // taken in cash, said before the card window opens.
-        if (const QString refusal = pay::CardPaymentRefusal(c1(UnpaidRcptyp), QString(), c1(UnpaidCaramt));
-            !refusal.isEmpty()) {
+        if (pay::CardPaymentRefusal(c1(UnpaidRcptyp), QString(), c1(UnpaidCaramt))) {
             // The list row has no card number: the receipt as stored tells an approval.
             RIMRECEMT r;
             const QString cardno =
                 r.SelectByKey(VisitKey::of(key_), key_.RECDAT, key_.RECNUM) > 0 ? r.CARDNO.text() : QString();
-            qvs::showMessage(this, pay::CardPaymentRefusal(c1(UnpaidRcptyp), cardno, c1(UnpaidCaramt)));
+            qvs::showMessage(this, pay::CardPaymentRefusal(c1(UnpaidRcptyp), cardno, c1(UnpaidCaramt))->words);
             return;
         }
         openCardDialog();
@@ -529,7 +528,7 @@ bool TIMD070F1::changedSinceListed(const pay::Seen& seen)
     const std::optional<pay::EventResult> changed = pay::ChangedSinceSeen(key_, seen);
     if (!changed)
         return false;
-    qvs::showMessage(this, changed->message);
+    qvs::showMessage(this, changed->message());
     bbt_SelectClick();
     return true;
 }

@@ -46,7 +46,7 @@ IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& ST
     return r;
 }
 
-QString RemovalRefusal(const VisitDay& k, const QString& name)
+std::optional<qvs::Refused> RemovalRefusal(const VisitDay& k, const QString& name)
 {
     RIMRESVOT closed;
     if (closed.SelectClosedByKey(k, {}) > 0)
@@ -55,7 +55,7 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
     if (paid.ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 ") + name +
                QStringLiteral("를 취소를 하실 수 있습니다.");
-    return {};
+    return std::nullopt;
 }
 
 desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
@@ -75,10 +75,10 @@ bool SplitPriced(const QString& EXMKND, const QString& PKAGRP)
     return EXMKND != QLatin1String("08") && !desk::IsCancerKind(EXMKND) && PKAGRP.trimmed().isEmpty();
 }
 
-QString NoPackageRefusal(bool hasPackage)
+std::optional<qvs::Refused> NoPackageRefusal(bool hasPackage)
 {
     if (hasPackage)
-        return {};
+        return std::nullopt;
     return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음 목록을 더블클릭하여 묶음을 선택하신 후 접수하실 수 있습니다.");
 }
 
@@ -362,8 +362,8 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
     if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen))
         return vpkgStale(*stale, in);
     if (in.status == QLatin1String("B") && !lines.empty()) {
-        out.message = RemovalRefusal(k, lines.front().PKGNME);
-        if (!out.message.isEmpty()) {
+        if (const std::optional<qvs::Refused> refused = RemovalRefusal(k, lines.front().PKGNME)) {
+            out.message = refused->words;
             out.ok = false;
             return out;
         }

@@ -904,7 +904,7 @@ void BreastTab::addReading()
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         else if (ch == canfind::Change::Taken)
-            qvs::showMessage(this, canfind::ReadingRefusal(ch, taken));
+            qvs::showMessage(this, canfind::ReadingRefusal(ch, taken)->words);
         else if (ch == canfind::Change::Done && r->JUGCOD != u"C01")
             // A reading left without a site has had its rows taken away.
             emit status(r->JUGNME + (organtabReadingHasSite(*r) ? QStringLiteral(" 자료가 추가 되었습니다.")

@@ -74,7 +74,7 @@ void Check(QList<Row>& rows, const RowProgress& progress)
     }
 }
 
-QString Refusal(const QString& code, const QString& name, const QString& resultType)
+std::optional<qvs::Refused> RunRefusal(const QString& code, const QString& name, const QString& resultType)
 {
     if (code.trimmed().isEmpty())
         return QStringLiteral("검사코드가 없습니다.");
@@ -82,7 +82,7 @@ QString Refusal(const QString& code, const QString& name, const QString& resultT
         return QStringLiteral("검사항목이 없습니다.");
     if (resultType == u"T")
         return QStringLiteral("텍스트 결과는 처리할 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
 int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& progress)

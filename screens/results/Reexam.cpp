@@ -266,13 +266,13 @@ std::optional<QString> Reserve(const Reservation& r)
     return std::nullopt;
 }
 
-QString CancelRefusal(const VisitKey& s, const QString& ORDDAT)
+std::optional<qvs::Refused> CancelRefusal(const VisitKey& s, const QString& ORDDAT)
 {
     if (RIMRECEMT().ListReceipts(s, ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 예약 취소를 하실 수 있습니다.");
     if (RIMEXAMMT().ListStartedItems({s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT}, {}) > 0)
         return QStringLiteral("이미 진행된 검사 내역이 있습니다.\n\n검사 내역을 취소 하신 후 예약 취소를 하실 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
 CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY,
@@ -286,9 +286,10 @@ CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUS
         res.stale = true;
         return res;
     }
-    res.refusal = CancelRefusal(s, ORDDAT);
-    if (!res.refusal.isEmpty())
+    if (const std::optional<qvs::Refused> refused = CancelRefusal(s, ORDDAT)) {
+        res.refusal = refused->words;
         return res;
+    }
     if (held.PATNUM.text().isEmpty())
         return res;
     const QString status = held.STATUS.text().trimmed();
@@ -390,13 +391,13 @@ void AddPackageLines(const VisitKey& s, const QString& EXAMYY, const QList<Packa
             written(l);
 }
 
-QString PackageRemovalRefusal(const VisitKey& s, const QString& lineDate)
+std::optional<qvs::Refused> PackageRemovalRefusal(const VisitKey& s, const QString& lineDate)
 {
     if (lineDate.isEmpty())
-        return {};
+        return std::nullopt;
     if (RIMRECEMT().ListReceipts(s, lineDate, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
-    return {};
+    return std::nullopt;
 }
 
 void RemovePackageLines(const VisitKey& s, const QStringList& codes, const std::function<void(const QString&)>& removed)

@@ -544,9 +544,8 @@ void TRLT050F1::bbt_PagednClick()
     if (g->cells(LnNumber, cur).isEmpty())
         return;
     const VisitKey s = reexam::InRound(selected_.key, g->cells(LnRound, cur));
-    const QString refusal = reexam::PackageRemovalRefusal(s, g->cells(LnOrddat, cur));
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused = reexam::PackageRemovalRefusal(s, g->cells(LnOrddat, cur))) {
+        qvs::showMessage(this, refused->words);
         return;
     }
     if (!rlt050Ask(this, QStringLiteral("묶음명 자료가 영구히 삭제됩니다.")))

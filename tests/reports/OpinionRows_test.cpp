@@ -418,7 +418,7 @@ TEST(OpinionFindings, NoLineShowsTheNormalRowWithoutAKey)
 TEST(OpinionRows, YearMustBeFourDigits)
 {
     for (const char* good : {"2026", " 2025 "})
-        EXPECT_TRUE(op::YearRefusal(good).isEmpty()) << good;
+        EXPECT_FALSE(op::YearRefusal(good)) << good;
     for (const char* bad : {"", "26", "20256", "20a6", "２０２６"})
         EXPECT_EQ(op::YearRefusal(QString::fromUtf8(bad)), opU("적용년도를 네 자리 숫자로 입력하십시오.")) << bad;
 }

@@ -470,7 +470,7 @@ TEST(SpecimenRules, QueueRecordsAndMappings)
                    {"a\x01b", true},
                    {"é", true}};
     for (const auto& r : replies)
-        EXPECT_EQ(ReplyRefusal(r.reply).isEmpty(), !r.refused) << r.reply.toStdString();
+        EXPECT_EQ(ReplyRefusal(r.reply).has_value(), r.refused) << r.reply.toStdString();
     EXPECT_TRUE(SubItemPositive("0085"));
     EXPECT_FALSE(SubItemPositive("0080"));
     EXPECT_FALSE(SubItemPositive("00x9"));

@@ -557,7 +557,7 @@ TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
                              {"PKGCOD", pkg}, {"USETYP", "Y"}, {"EXAMYY", year}});
         }
     }
-    EXPECT_TRUE(vpkg::RemovalRefusal(k, "PKB").isEmpty());
+    EXPECT_FALSE(vpkg::RemovalRefusal(k, "PKB"));
     vpkg::RemoveCancerPackage(k, today, "PKB", "2");
     EXPECT_EQ(column("QVSOCSD", "SELECT CANTP2 FROM IMRESVMT"), QStringList{"1"});
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD FROM IMRESVPT"), QStringList{"PKS"});

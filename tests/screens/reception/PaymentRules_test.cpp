@@ -163,7 +163,7 @@ TEST_P(PaymentEvents, RefusedEventsWriteNothing)
     for (const Case& c : cases) {
         const pay::EventResult r = c.run();
         EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_EQ(r.message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(r.message(), QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0) << c.name;
     }
     EXPECT_EQ(receipt("CASAMT"), "0");

@@ -535,7 +535,7 @@ TEST_P(ReceptionTest, AVisitReceivedAgainOwesItsAddedItemsAtTheDeskAndIsPaid)
     e.date = today;
     e.seen = pay::Seen::of(stored.RCPTYP[0], stored.PKGAMT[0], stored.PADAMT[0], stored.CASAMT[0], stored.CARAMT[0]);
     const pay::EventResult paid = pay::RecordCashPayment(e);
-    ASSERT_TRUE(paid.ok) << paid.message.toStdString();
+    ASSERT_TRUE(paid.ok) << paid.message().toStdString();
     EXPECT_EQ(value("SELECT RCPTYP || '/' || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y/8000");
     EXPECT_EQ(RIMRECEMT().ListDayReceiptsByPatient(today, {}, "N"), -1);
 }
@@ -969,7 +969,7 @@ TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
                 if (!c.card) {
                     const pay::EventResult r = pay::RecordCashPayment(cashOf(key, 8000));
                     paid = r.ok;
-                    paymentRefusal = r.message;
+                    paymentRefusal = r.message();
                     return;
                 }
                 const pay::CardRun run = pay::RunCardEvent(
@@ -984,7 +984,7 @@ TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
                         return card::ParseReply(card::FormatReply(approvedReply("30099999")), true);
                     });
                 paid = run.result.ok;
-                paymentRefusal = run.result.message;
+                paymentRefusal = run.result.message();
                 // An approval the receipt could not take is cancelled at the terminal.
                 EXPECT_EQ(run.unrecorded, atTerminalCancelled);
             };
@@ -1054,7 +1054,7 @@ TEST_P(VisitRace, AReceptionCancelWhileTheTerminalAnswersIsRefusedAndLeavesNoCar
         });
     EXPECT_EQ(cancelled.result, CancelResult::OpenCardRequest);
     EXPECT_EQ(cancelled.holder, pay::CardOnItsWayRefusal(waitto, false));
-    EXPECT_TRUE(run.result.ok) << run.result.message.toStdString();
+    EXPECT_TRUE(run.result.ok) << run.result.message().toStdString();
     EXPECT_FALSE(cancelledAtTerminal);
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '카드%'"), "1");
@@ -1113,7 +1113,7 @@ TEST_P(VisitRace, AnItemAppliedWhileTheOpenReceiptIsPaidIsOwedOnce)
                 const pay::EventResult r = pay::RecordCashPayment(cashOf(key, 8000));
                 paid = r.ok;
                 if (!r.ok)
-                    refusal = r.message;
+                    refusal = r.message();
             }
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -1168,7 +1168,7 @@ TEST_P(VisitRace, AReceptionAndAPaymentOfTheVisitAtOnceWaitForEachOther)
         EXPECT_EQ(received.stale, QString());
         EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
         if (!paid.ok) {
-            EXPECT_EQ(paid.message, QString::fromUtf8(pay::kVisitNotReceived));
+            EXPECT_EQ(paid.message(), QString::fromUtf8(pay::kVisitNotReceived));
         }
         EXPECT_EQ(sum("SELECT SUM(CASAMT) FROM IMRECEMT"), paid.ok ? 8000 : 0);
         EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"), paid.ok ? 8000 : 0);
