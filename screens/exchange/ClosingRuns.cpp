@@ -87,8 +87,8 @@ size_t qHash(const ClosingLine& l, size_t seed = 0)
 ClosingLine closingLine(const PaymentRow& r)
 {
     if (r.payment())
-        return {true, r.key, r.orddat, r.ordnum, r.kind};
-    return {false, r.key, r.recdat, r.recnum, {}};
+        return {.payment = true, .visit = r.key, .date = r.orddat, .number = r.ordnum, .kind = r.kind};
+    return {.payment = false, .visit = r.key, .date = r.recdat, .number = r.recnum, .kind = {}};
 }
 
 // Two readings of one line differ in its amount, what it owes or its closing stamp.
@@ -151,11 +151,14 @@ std::optional<Refusal> changedSinceListed(const PaymentList& listed, const Payme
     const QStringList changes = closingChanges(listed.rows, now.rows);
     if (changes.isEmpty())
         return std::nullopt;
-    return Refusal{Rule::ChangedSinceListed, changes, 0,
-                   (close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
-                          : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
-                       QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
-                       QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")};
+    return Refusal{
+        .rule = Rule::ChangedSinceListed,
+        .named = changes,
+        .count = 0,
+        .words = (close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
+                        : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
+                 QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
+                 QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")};
 }
 
 // The cash book is a chain, each day carrying the balance before it: no day is
@@ -174,12 +177,14 @@ std::optional<Refusal> earlierDayOpen(const QString& first, const QString& form)
         named << fmt::Dashed(d);
     if (days.size() > 5)
         named << QStringLiteral("외 %1일").arg(days.size() - 5);
-    return Refusal{Rule::EarlierDayOpen, days, 0,
-                   QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
-                           .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
-                       QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 "
-                                      "마감하십시오.")
-                           .arg(fmt::Dashed(days.front()))};
+    return Refusal{.rule = Rule::EarlierDayOpen,
+                   .named = days,
+                   .count = 0,
+                   .words = QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
+                                .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
+                            QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 "
+                                           "마감하십시오.")
+                                .arg(fmt::Dashed(days.front()))};
 }
 
 // A day is closed or reopened only while no later day's closing stands on it:
@@ -190,15 +195,16 @@ std::optional<Refusal> laterDayClosed(const QString& first, bool close)
     if (laterDay.isEmpty())
         return std::nullopt;
     const QString held = fmt::Dashed(first), later = fmt::Dashed(laterDay);
-    return Refusal{Rule::LaterDayClosed,
-                   {laterDay},
-                   0,
-                   close ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
-                                          "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
-                               .arg(later, held)
-                         : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 다시 "
-                                          "작업하세요!!! (%2 마감)")
-                               .arg(held, later)};
+    return Refusal{
+        .rule = Rule::LaterDayClosed,
+        .named = {laterDay},
+        .count = 0,
+        .words = close ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                                        "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
+                             .arg(later, held)
+                       : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 다시 "
+                                        "작업하세요!!! (%2 마감)")
+                             .arg(held, later)};
 }
 
 // The day's cash row goes with the last of its closed money: a cancel whose list
@@ -213,13 +219,14 @@ std::optional<Refusal> cancelMissingClosed(const QString& date, int lines)
     if (closedThatDay == lines)
         return std::nullopt;
     const int unlisted = closedThatDay - lines;
-    return Refusal{Rule::CancelMissingClosed,
-                   {},
-                   unlisted,
-                   QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
-                                  "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
-                       .arg(fmt::Dashed(date))
-                       .arg(unlisted)};
+    return Refusal{
+        .rule = Rule::CancelMissingClosed,
+        .named = {},
+        .count = unlisted,
+        .words = QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
+                                "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
+                     .arg(fmt::Dashed(date))
+                     .arg(unlisted)};
 }
 
 // ---- The rule of the claims tab's cancel ----
@@ -235,7 +242,10 @@ std::optional<Refusal> depositsClosed(const std::vector<ClaimRow>& rows, const Q
                               QStringLiteral(": ") + d;
     if (closed.isEmpty())
         return std::nullopt;
-    return Refusal{Rule::DepositsClosed, closed, 0, claims::closedDepositsOfClaimsRefusal(closed)};
+    return Refusal{.rule = Rule::DepositsClosed,
+                   .named = closed,
+                   .count = 0,
+                   .words = claims::closedDepositsOfClaimsRefusal(closed)};
 }
 
 // The lines a receipts tab's run stamps: a closing the open payments, a cancel
@@ -350,9 +360,12 @@ std::optional<Refusal> RefuseOpenCards(const QStringList& open)
         then += (then.isEmpty() ? QString() : QStringLiteral("\r\n그 밖의 요청은 ")) +
                 QStringLiteral("수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.");
     return Refusal{
-        Rule::OpenCardRequest, open, settleable,
-        QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
-            open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then};
+        .rule = Rule::OpenCardRequest,
+        .named = open,
+        .count = settleable,
+        .words = QStringLiteral(
+                     "카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
+                 open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then};
 }
 
 QStringList RunResult::refusedBy(Refusal::Rule rule) const
