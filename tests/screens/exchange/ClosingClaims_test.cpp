@@ -307,7 +307,15 @@ TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
     EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
 
     // The row writer holds the deposits too: one closed since the run's check is named.
-    const ClaimRow invoiceRow{"1234567890", "", day(), "0001", kClaim, "45000", "2", true, "전표"};
+    const ClaimRow invoiceRow{.saupno = "1234567890",
+                              .reqknd = "",
+                              .taxdat = day(),
+                              .taxnum = "0001",
+                              .reqnum = kClaim,
+                              .amount = "45000",
+                              .group = "2",
+                              .closed = true,
+                              .label = "전표"};
     QString changed;
     EXPECT_FALSE(WriteClaim(invoiceRow, false, day(), "TESTER", nullptr, &changed));
     EXPECT_EQ(changed, "입금 1번(입금일자 " + today + "): " + today + " 마감");
@@ -383,8 +391,16 @@ TEST_P(ClosingClaimsScreen, ADepositCancelledOrChangedSinceTheListIsLeftOpenAndN
 TEST_P(ClosingClaimsScreen, AClosingAndADepositsCancelAtOnceNeverCloseACancelledDepositNorCancelAClosedOne)
 {
     G_SiteCode = "other";
-    const std::vector<DepositRow> listed = {
-        {"1234567890", "", "2", day(), "0001", "1", "30000", day(), false, "한빛산업 30,000"}};
+    const std::vector<DepositRow> listed = {{.saupno = "1234567890",
+                                             .reqknd = "",
+                                             .group = "2",
+                                             .taxdat = day(),
+                                             .taxnum = "0001",
+                                             .recnum = "1",
+                                             .amount = "30000",
+                                             .recdat = day(),
+                                             .closed = false,
+                                             .label = "한빛산업 30,000"}};
     int closedFirst = 0, cancelledFirst = 0;
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
@@ -507,8 +523,15 @@ TEST_P(ClosingClaimsScreen, AUnitCancelledOrRepricedSinceTheListIsLeftOpenAndNam
 TEST_P(ClosingClaimsScreen, AClosingAndAUnitsCancelAtOnceNeverCloseACancelledUnitNorCancelAClosedOne)
 {
     G_SiteCode = "other";
-    const std::vector<ClaimRow> listed = {
-        {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", false, "2번 F1"}};
+    const std::vector<ClaimRow> listed = {{.saupno = "2222222222",
+                                           .reqknd = "1",
+                                           .taxdat = unitNumber(),
+                                           .taxnum = "00000001",
+                                           .reqnum = unitNumber(),
+                                           .amount = "100000",
+                                           .group = "1",
+                                           .closed = false,
+                                           .label = "2번 F1"}};
     int closedFirst = 0, cancelledFirst = 0;
     for (int round = 0; round < 6; ++round) {
         const bool unitOnly = round % 2 == 1;  // the claim screen's unit cancel, else the claim's
@@ -601,9 +624,24 @@ TEST_P(ClosingClaimsScreen, ARunStoppedPartWaySaysWhatItClosedAndWhereItStopped)
 TEST_P(ClosingClaimsScreen, ClosingsAtOnceCloseEachRowOnce)
 {
     G_SiteCode = "other";
-    const std::vector<ClaimRow> listed = {
-        {"1234567890", "", day(), "0001", kClaim, "45000", "2", false, "1번 한빛산업"},
-        {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", false, "2번 F1"}};
+    const std::vector<ClaimRow> listed = {{.saupno = "1234567890",
+                                           .reqknd = "",
+                                           .taxdat = day(),
+                                           .taxnum = "0001",
+                                           .reqnum = kClaim,
+                                           .amount = "45000",
+                                           .group = "2",
+                                           .closed = false,
+                                           .label = "1번 한빛산업"},
+                                          {.saupno = "2222222222",
+                                           .reqknd = "1",
+                                           .taxdat = unitNumber(),
+                                           .taxnum = "00000001",
+                                           .reqnum = unitNumber(),
+                                           .amount = "100000",
+                                           .group = "1",
+                                           .closed = false,
+                                           .label = "2번 F1"}};
     for (int round = 0; round < 3; ++round) {
         exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = NULL, MAGAID = NULL");
         exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = NULL, MAGAID = NULL");
@@ -631,12 +669,44 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
 {
     G_SiteCode = "other";
     receipts();
-    const std::vector<ClaimRow> claims = {
-        {"1234567890", "", day(), "0001", kClaim, "45000", "2", true, "1번 한빛산업"},
-        {"2222222222", "1", unitNumber(), "00000001", unitNumber(), "100000", "1", true, "2번 F1"}};
-    const std::vector<DepositRow> deposits = {
-        {"1234567890", "", "2", day(), "0001", "1", "30000", day(), false, "한빛산업 30,000"},
-        {"2222222222", "1", "1", unitNumber(), "00000001", "1", "60000", day(), false, "공단 60,000"}};
+    const std::vector<ClaimRow> claims = {{.saupno = "1234567890",
+                                           .reqknd = "",
+                                           .taxdat = day(),
+                                           .taxnum = "0001",
+                                           .reqnum = kClaim,
+                                           .amount = "45000",
+                                           .group = "2",
+                                           .closed = true,
+                                           .label = "1번 한빛산업"},
+                                          {.saupno = "2222222222",
+                                           .reqknd = "1",
+                                           .taxdat = unitNumber(),
+                                           .taxnum = "00000001",
+                                           .reqnum = unitNumber(),
+                                           .amount = "100000",
+                                           .group = "1",
+                                           .closed = true,
+                                           .label = "2번 F1"}};
+    const std::vector<DepositRow> deposits = {{.saupno = "1234567890",
+                                               .reqknd = "",
+                                               .group = "2",
+                                               .taxdat = day(),
+                                               .taxnum = "0001",
+                                               .recnum = "1",
+                                               .amount = "30000",
+                                               .recdat = day(),
+                                               .closed = false,
+                                               .label = "한빛산업 30,000"},
+                                              {.saupno = "2222222222",
+                                               .reqknd = "1",
+                                               .group = "1",
+                                               .taxdat = unitNumber(),
+                                               .taxnum = "00000001",
+                                               .recnum = "1",
+                                               .amount = "60000",
+                                               .recdat = day(),
+                                               .closed = false,
+                                               .label = "공단 60,000"}};
     auto magdat = [](const char* sql) { return column("QVSOCSD", QLatin1String(sql)).value(0); };
     auto reset = [&] {
         exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = '20261201' WHERE TAXDAT = :D",
