@@ -385,7 +385,7 @@ void Day::storeMasters()
         const auto refused = ima050::CheckEntries(row, {});
         DAY_NEED(!(refused.has_value())) << p.name.toStdString() << " " << refused->words.toStdString() << " "
                                          << p.resno.toStdString() << " " << row.BITDAT.toStdString();
-        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {"A", year, {}, G_SiteCode});
+        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {.formCode = "A", .year = year, .mobileTeam = {}, .siteCode = G_SiteCode});
         DAY_NEED((saved.kind) == (ima050::Saved::Inserted)) << p.name.toStdString();
     }
 }

@@ -206,7 +206,9 @@ void FrameScreen::bbt_cstClick()
 
 void FrameScreen::bbt_patClick()
 {
-    if (filterstrip::PickExaminee(this, strip_.pat, {strip_.patName, strip_.residentNo, strip_.sex, strip_.age}))
+    if (filterstrip::PickExaminee(
+            this, strip_.pat,
+            {.name = strip_.patName, .residentNo = strip_.residentNo, .sex = strip_.sex, .age = strip_.age}))
         bbt_SelectClick();
 }
 

@@ -68,15 +68,15 @@ Checked check(const LedgerReceipt& r)
 {
     Checked c;
     if (r.RECDAT.trimmed().isEmpty() && r.CLODAT.trimmed().isEmpty())
-        return {ReceiptResult::NoDate};
+        return {.result = ReceiptResult::NoDate};
     if ((!r.RECDAT.trimmed().isEmpty() && !isDay(r.RECDAT.trimmed())) ||
         (!r.CLODAT.trimmed().isEmpty() && !isDay(r.CLODAT.trimmed())))
-        return {ReceiptResult::BadDate};
+        return {.result = ReceiptResult::BadDate};
     if (r.RECDAT.trimmed().isEmpty())
         return c;
     if (!parseWon(r.RECAMT, c.amount) || !parseWon(r.VATAMT, c.fee) || !parseWon(r.REDAMT, c.recovery) ||
         c.amount < 0 || c.fee < 0 || c.recovery < 0)
-        return {ReceiptResult::BadAmount};
+        return {.result = ReceiptResult::BadAmount};
     return c;
 }
 

@@ -19,11 +19,21 @@ namespace insclaim {
 
 const Family& familyOf(Kind kind)
 {
-    static const Family general{Kind::General, "1", "INS", "공단 청구를 진행하시겠습니까?",
-                                "공단 청구를 취소하시겠습니까?"};
-    static const Family cancer{Kind::Cancer, "3", "INS", "암검진 공단 청구를 진행하시겠습니까?",
-                               "암검진 공단 청구를 취소하시겠습니까?"};
-    static const Family oral{Kind::Oral, "5", "TOO", "구강 청구를 진행하시겠습니까?", "구강 청구를 취소하시겠습니까?"};
+    static const Family general{.kind = Kind::General,
+                                .group = "1",
+                                .target = "INS",
+                                .createQuestion = "공단 청구를 진행하시겠습니까?",
+                                .cancelQuestion = "공단 청구를 취소하시겠습니까?"};
+    static const Family cancer{.kind = Kind::Cancer,
+                               .group = "3",
+                               .target = "INS",
+                               .createQuestion = "암검진 공단 청구를 진행하시겠습니까?",
+                               .cancelQuestion = "암검진 공단 청구를 취소하시겠습니까?"};
+    static const Family oral{.kind = Kind::Oral,
+                             .group = "5",
+                             .target = "TOO",
+                             .createQuestion = "구강 청구를 진행하시겠습니까?",
+                             .cancelQuestion = "구강 청구를 취소하시겠습니까?"};
     return kind == Kind::Cancer ? cancer : kind == Kind::Oral ? oral : general;
 }
 

@@ -187,8 +187,12 @@ Outcome req090Costs(const ListedVisit& v)
         const int n = s.SumItemAmounts(key, {}, QStringLiteral("1"));
         lines = req090Lines(s.EXMCOD.list(), s.EXMAMT.list(), s.INSAMT.list(), n);
     }
-    const claimamt::Shares shares = claimamt::VisitCosts(
-        lines, {v.day.EXMSEQ, v.CUSTYP, v.RCPTYP, rate, v.day.EXMSEQ == QLatin1String("2") && req090CountedItem(v.day)});
+    const claimamt::Shares shares =
+        claimamt::VisitCosts(lines, {.EXMSEQ = v.day.EXMSEQ,
+                                     .CUSTYP = v.CUSTYP,
+                                     .RCPTYP = v.RCPTYP,
+                                     .discountRate = rate,
+                                     .countedItem = v.day.EXMSEQ == QLatin1String("2") && req090CountedItem(v.day)});
     RIMRESVOT().UpdateAmounts(key, QString::number(shares.total), QString::number(shares.workplace),
                               QString::number(shares.insurer));
     return {};
@@ -229,7 +233,12 @@ Outcome req090ReservationDate(const ListedVisit& v)
     const QString target = first.EXMDAT[0];
     if (target.isEmpty() || target == d.EXMDAT)
         return {};
-    const VisitKey to{d.PATNUM, target, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ};
+    const VisitKey to{.PATNUM = d.PATNUM,
+                      .EXMDAT = target,
+                      .EXMSBK = d.EXMSBK,
+                      .EXMTYP = d.EXMTYP,
+                      .EXMKND = d.EXMKND,
+                      .EXMSEQ = d.EXMSEQ};
     db::TransactionScope tx;
     RIMRESVOT there;
     if (there.SelectByKey(to, {}) > 0) {
@@ -431,8 +440,12 @@ RunCodes ReadRunCodes(Kind kind)
             return ok ? std::optional<double>(v) : std::nullopt;
         };
         for (int i = 0; i < n; ++i)
-            codes.obesity.push_back({c.SEXTYP[i], c.DTLNME[i], number(c.VALU02[i]), number(c.VALU03[i]),
-                                     number(c.VALU04[i]), number(c.VALU05[i])});
+            codes.obesity.push_back({.SEXTYP = c.SEXTYP[i],
+                                     .DTLNME = c.DTLNME[i],
+                                     .heightFrom = number(c.VALU02[i]),
+                                     .heightTo = number(c.VALU03[i]),
+                                     .weightFrom = number(c.VALU04[i]),
+                                     .weightTo = number(c.VALU05[i])});
     }
     return codes;
 }

@@ -74,7 +74,7 @@ QString req050Count(const QString& prnDate, const QString& count)
 // The invoice as its row shows it, for a save's or print's check.
 claims::InvoiceSeen seenOf(const InvoiceRow& v)
 {
-    return {true, v.TAXAMT, v.RECDAT, v.reissues};
+    return {.known = true, .TAXAMT = v.TAXAMT, .RECDAT = v.RECDAT, .reissues = v.reissues};
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void TREQ090F1::bbt_cstClick()
 
 void TREQ090F1::bbt_patClick()
 {
-    kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age});
+    kit::PickExaminee(this, ui->ed_pat,
+                      {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age});
 }
 
 namespace {

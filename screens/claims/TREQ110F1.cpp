@@ -718,7 +718,10 @@ void TREQ110F1::bbt_savrtyClick()
         return;
     if (!qvs::askWarning(this, insclaim::kBuildQuestion))
         return;
-    insclaim::BuildChoice choice{businessYear(), ymd(ui->dtp_reqdt2), ymd(ui->dtp_orddt2), G_CorpCustCode};
+    insclaim::BuildChoice choice{.businessYear = businessYear(),
+                                 .claimDate = ymd(ui->dtp_reqdt2),
+                                 .closingDate = ymd(ui->dtp_orddt2),
+                                 .corporationCode = G_CorpCustCode};
     choice.withY1012 = ui->cbx_cretyp->isChecked();
     choice.seen = claimSeen(claim);
     insclaim::BuildRun run;

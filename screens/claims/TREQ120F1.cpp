@@ -697,7 +697,12 @@ void TREQ120F1::bbt_savinsClick()
         markedRows << r;
     }
     const TransmissionFilter f = filter();
-    const trx::InsurerFileChoice choice{f.ORDDAT, f.ORDDT2, f.PATNUM, f.EXMSBK, f.EXMTYP, {}};
+    const trx::InsurerFileChoice choice{.ORDDAT = f.ORDDAT,
+                                        .ORDDT2 = f.ORDDT2,
+                                        .PATNUM = f.PATNUM,
+                                        .EXMSBK = f.EXMSBK,
+                                        .EXMTYP = f.EXMTYP,
+                                        .EXMKND = {}};
     const int total = g->rowCount() - 1;
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(total, 1));

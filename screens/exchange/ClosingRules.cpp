@@ -104,7 +104,7 @@ RowWrite WritePayment(const PaymentRow& r, bool close, const QString& date, cons
         // In turn with the card events, which find the receipt closed once this commits.
         RIMMAGAMT::TakeTurn();
         if (std::optional<RuleRefused> open =
-                RefuseOpenCards(OpenCardRequests({r.orddat, r.orddat, QString(), QString(), {r}})))
+                RefuseOpenCards(OpenCardRequests({.from = r.orddat, .to = r.orddat, .form = QString(), .filter = QString(), .rows = {r}})))
             return RowWrite{.refused = std::move(open)};
     }
     int changed = 0;

@@ -578,7 +578,7 @@ std::vector<ListPart> TCLO010F1::ExcelSheets() const
 {
     const QString date = ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd"));
     auto part = [&](const StringGrid* g, const char* title) {
-        return ListPart{report::RowSource::fromGrid(*g), {date + QString::fromUtf8(title)}};
+        return ListPart{report::RowSource::fromGrid(*g), {.title = date + QString::fromUtf8(title)}};
     };
     switch (ui->PageControl1->currentIndex()) {
     case OverviewTab:

@@ -177,7 +177,7 @@ std::optional<NumberFileError> ReadNumberFile(const QByteArray& bytes, NumberFil
         }
         if (f.size() < 5)
             return refuse(QStringLiteral("항목이 5개보다 적습니다."));
-        const NumberLine line{f[0], f[1], f[2], f[3], f[4]};
+        const NumberLine line{.resno = f[0], .empnum = f[1], .patnme = f[2], .patnum = f[3], .insuno = f[4]};
         const QString resno = LineResidentNumber(line);
         if (resno.size() != 13 || !IsAllDigits(resno))
             return refuse(QStringLiteral("주민번호가 13자리 숫자가 아닙니다."));

@@ -51,19 +51,19 @@ std::optional<qvs::Refused> CheckWorkplace(IMCUSTMTRow& row)
         const char* group;  // the code group the value comes from, when it does
     };
     const Required required[] = {
-        {row.CUSTCD, "사업장 코드가 없습니다.", "ed_custcd", nullptr},
-        {row.CUSTNM, "사업장명이 없습니다.", "ed_custnm", nullptr},
-        {row.INDCOD, "산업분류 코드가 없습니다.", "ed_indcod", "IND"},
-        {row.INDNME, "산업분류명이 없습니다.", "ed_indcod", "IND"},
-        {row.UPJOCD, "종목 코드가 없습니다.", "ed_upjocd", "UPJ"},
-        {row.UPJONM, "종목명이 없습니다.", "ed_upjonm", "UPJ"},
-        {row.JBGSCD, "지방관서 코드가 없습니다.", "ed_jbgscd", "JBG"},
-        {row.JBGSNM, "지방관서명이 없습니다.", "ed_jbgscd", "JBG"},
-        {row.JIDOCD, "지도원 코드가 없습니다.", "ed_jidocd", "JDO"},
-        {row.JIDONM, "지도원명이 없습니다.", "ed_jidocd", "JDO"},
-        {row.OPENNO, "개시번호가 없습니다.", "ed_openno", nullptr},
-        {row.MANANO, "관리번호가 없습니다.", "ed_manano", nullptr},
-        {row.SIZTYP, "규모구분이 없습니다.", "cbx_siztyp", "SIZ"},
+        {.value = row.CUSTCD, .message = "사업장 코드가 없습니다.", .focus = "ed_custcd", .group = nullptr},
+        {.value = row.CUSTNM, .message = "사업장명이 없습니다.", .focus = "ed_custnm", .group = nullptr},
+        {.value = row.INDCOD, .message = "산업분류 코드가 없습니다.", .focus = "ed_indcod", .group = "IND"},
+        {.value = row.INDNME, .message = "산업분류명이 없습니다.", .focus = "ed_indcod", .group = "IND"},
+        {.value = row.UPJOCD, .message = "종목 코드가 없습니다.", .focus = "ed_upjocd", .group = "UPJ"},
+        {.value = row.UPJONM, .message = "종목명이 없습니다.", .focus = "ed_upjonm", .group = "UPJ"},
+        {.value = row.JBGSCD, .message = "지방관서 코드가 없습니다.", .focus = "ed_jbgscd", .group = "JBG"},
+        {.value = row.JBGSNM, .message = "지방관서명이 없습니다.", .focus = "ed_jbgscd", .group = "JBG"},
+        {.value = row.JIDOCD, .message = "지도원 코드가 없습니다.", .focus = "ed_jidocd", .group = "JDO"},
+        {.value = row.JIDONM, .message = "지도원명이 없습니다.", .focus = "ed_jidocd", .group = "JDO"},
+        {.value = row.OPENNO, .message = "개시번호가 없습니다.", .focus = "ed_openno", .group = nullptr},
+        {.value = row.MANANO, .message = "관리번호가 없습니다.", .focus = "ed_manano", .group = nullptr},
+        {.value = row.SIZTYP, .message = "규모구분이 없습니다.", .focus = "cbx_siztyp", .group = "SIZ"},
     };
     for (const Required& r : required) {
         if (!r.value.trimmed().isEmpty())

@@ -374,10 +374,18 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), QStringLiteral("Y"));
     for (int i = 0; i < n; ++i) {
         const QString ordnum = items.ORDNUM[i];
-        const his::Step order = his::QueueOrder(
-            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
-             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
-            today, now);
+        const his::Step order = his::QueueOrder({.PATNUM = k.PATNUM,
+                                                 .ORDDAT = k.ORDDAT,
+                                                 .EXMSEQ = k.EXMSEQ,
+                                                 .inOut = QStringLiteral("O"),
+                                                 .specimenType = rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+                                                 .ORDNUM = ordnum,
+                                                 .SOUCOD = items.SOUCOD[i],
+                                                 .SLPCD3 = items.SLPCD3[i],
+                                                 .ROMCD3 = items.ROMCD3[i],
+                                                 .SPCNO1 = items.SPCNO1[i],
+                                                 .SPCOD3 = items.SPCOD3[i]},
+                                                today, now);
         if (!order.ok) {
             out.message = order.error;
             return out;

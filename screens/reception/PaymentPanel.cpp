@@ -359,8 +359,10 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
         d->setProperty("Owed", qlonglong(kit::TypedWon(misamt).value_or(0)));
     d->setProperty("Seen", in.seen.toMap());
     d->exec();
-    CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),
-                          d->property("ChargeNumber").toString(), d->property("DoneText").toString()};
+    CardDialogOutcome out{.outcome = d->property("Outcome").toString(),
+                          .ORDDAT = d->property("ChargeDate").toString(),
+                          .ORDNUM = d->property("ChargeNumber").toString(),
+                          .done = d->property("DoneText").toString()};
     delete d;
     return out;
 }

@@ -1282,7 +1282,12 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         return res;
     }
     CardEvent e;
-    e.key = {{q.PATNUM.text(), q.EXMDAT.text(), q.EXMSBK.text(), q.EXMTYP.text(), q.EXMKND.text(), q.EXMSEQ.text()},
+    e.key = {{.PATNUM = q.PATNUM.text(),
+              .EXMDAT = q.EXMDAT.text(),
+              .EXMSBK = q.EXMSBK.text(),
+              .EXMTYP = q.EXMTYP.text(),
+              .EXMKND = q.EXMKND.text(),
+              .EXMSEQ = q.EXMSEQ.text()},
              q.RECDAT.text(),
              q.RECNUM.text()};
     e.cancel = cancel;

@@ -464,9 +464,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         for (const int i : rowsOf(u'2')) {
             const Preset p = PresetFor(plan.EXMCOD[i], k.EXMKND, pregnant, true);
             out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i],
-                                               plan.SPCCOD[i], plan.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                               QStringLiteral("N"), UnrankKind(plan.EXMKND[i])});
+                                              {.EXMCOD = plan.EXMCOD[i],
+                                               .ROMCOD = plan.ROMCOD[i],
+                                               .SLIPCD = plan.SLIPCD[i],
+                                               .RSLTYP = plan.RSLTYP[i],
+                                               .SPCOD1 = plan.SPCCOD[i],
+                                               .TUBCD1 = plan.TUBCOD[i],
+                                               .RESLT1 = p.RESLT1,
+                                               .RESLT2 = p.RESLT2,
+                                               .ADDTYP = QStringLiteral("N"),
+                                               .KNDTYP = UnrankKind(plan.EXMKND[i])});
             if (!oral)
                 rcptXray(k, plan.EXMCOD[i], p.xrayCode);
         }
@@ -476,9 +483,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, false);
             out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {items.EXMCOD[i], items.ROOMCD[i], items.SLIPCD[i], items.RSLTYP[i],
-                                               items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                               QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+                                              {.EXMCOD = items.EXMCOD[i],
+                                               .ROMCOD = items.ROOMCD[i],
+                                               .SLIPCD = items.SLIPCD[i],
+                                               .RSLTYP = items.RSLTYP[i],
+                                               .SPCOD1 = items.SPCCOD[i],
+                                               .TUBCD1 = items.TUBCOD[i],
+                                               .RESLT1 = p.RESLT1,
+                                               .RESLT2 = p.RESLT2,
+                                               .ADDTYP = QStringLiteral("N"),
+                                               .KNDTYP = UnrankKind(items.EXMKND[i])});
             rcptXray(k, items.EXMCOD[i], p.xrayCode);
         }
         RIMEXAMDT().UpdateOrderDate(k, {}, k.ORDDAT);
@@ -491,9 +505,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         const int n = fixed.ListFixedItems(EXAMYY, fixedKind);
         for (int i = 0; i < n; ++i)
             out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {fixed.EXMCOD[i], fixed.ROMCOD[i], fixed.SLIPCD[i], fixed.RSLTYP[i],
-                                               fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
-                                               fixedKind});
+                                              {.EXMCOD = fixed.EXMCOD[i],
+                                               .ROMCOD = fixed.ROMCOD[i],
+                                               .SLIPCD = fixed.SLIPCD[i],
+                                               .RSLTYP = fixed.RSLTYP[i],
+                                               .SPCOD1 = fixed.SPCCOD[i],
+                                               .TUBCD1 = fixed.TUBCOD[i],
+                                               .RESLT1 = {},
+                                               .RESLT2 = {},
+                                               .ADDTYP = QStringLiteral("N"),
+                                               .KNDTYP = fixedKind});
     } else if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
         visitItems.flush();
         RIMEXAMMT().DeleteFixedItemsOfKind(k, fixedKind);
@@ -534,7 +555,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     // Added items.
     for (const auto& [EXMCOD, ROOMCD, SLIPCD, RSLTYP, KNDTYP] : addedItems) {
         if (!visitItems.createOfSlip(out.PKGCOD, EXAMYY,
-                                     {EXMCOD, ROOMCD, SLIPCD, RSLTYP, {}, {}, {}, {}, QStringLiteral("Y"), KNDTYP}))
+                                     {.EXMCOD = EXMCOD,
+                                      .ROMCOD = ROOMCD,
+                                      .SLIPCD = SLIPCD,
+                                      .RSLTYP = RSLTYP,
+                                      .SPCOD1 = {},
+                                      .TUBCD1 = {},
+                                      .RESLT1 = {},
+                                      .RESLT2 = {},
+                                      .ADDTYP = QStringLiteral("Y"),
+                                      .KNDTYP = KNDTYP}))
             continue;
         ++out.itemRows;
         RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, EXMCOD, QStringLiteral("Y"));
@@ -687,9 +717,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     // The workplace's contract items.
     for (const int i : rowsOf(u'4'))
         out.itemRows += visitItems.createOfSlip(out.PKGCOD, EXAMYY,
-                                                {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i],
-                                                 plan.SPCCOD[i], plan.TUBCOD[i], {}, {}, QStringLiteral("Y"),
-                                                 QStringLiteral("97")});
+                                                {.EXMCOD = plan.EXMCOD[i],
+                                                 .ROMCOD = plan.ROMCOD[i],
+                                                 .SLIPCD = plan.SLIPCD[i],
+                                                 .RSLTYP = plan.RSLTYP[i],
+                                                 .SPCOD1 = plan.SPCCOD[i],
+                                                 .TUBCD1 = plan.TUBCOD[i],
+                                                 .RESLT1 = {},
+                                                 .RESLT2 = {},
+                                                 .ADDTYP = QStringLiteral("Y"),
+                                                 .KNDTYP = QStringLiteral("97")});
 
     // Special-examination answers: the missing ones, answered "3"; answers
     // entered since an earlier reception stay.
@@ -715,8 +752,17 @@ QString OrderRecord(const QString& PATNUM, const QString& ORDDAT, const QString&
                     const QString& ORDNUM, const QString& SOUCOD, const QString& SLPCD3, const QString& ROMCD3,
                     const QString& SPCNO1, const QString& SPCOD3, const QString& today, const QString& now)
 {
-    return his::OrderRecord({PATNUM, ORDDAT, EXMSEQ, QStringLiteral("O"), containers, ORDNUM, SOUCOD, SLPCD3, ROMCD3,
-                             SPCNO1, SPCOD3},
+    return his::OrderRecord({.PATNUM = PATNUM,
+                             .ORDDAT = ORDDAT,
+                             .EXMSEQ = EXMSEQ,
+                             .inOut = QStringLiteral("O"),
+                             .specimenType = containers,
+                             .ORDNUM = ORDNUM,
+                             .SOUCOD = SOUCOD,
+                             .SLPCD3 = SLPCD3,
+                             .ROMCD3 = ROMCD3,
+                             .SPCNO1 = SPCNO1,
+                             .SPCOD3 = SPCOD3},
                             today, now);
 }
 
@@ -739,10 +785,18 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
         if (in.skipBloodType && rcptIn(code, {"B20101", "B20212"}))
             continue;
         const QString ordnum = items.ORDNUM[i];
-        const his::Step order = his::QueueOrder(
-            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
-             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
-            in.today, in.now);
+        const his::Step order = his::QueueOrder({.PATNUM = k.PATNUM,
+                                                 .ORDDAT = k.ORDDAT,
+                                                 .EXMSEQ = k.EXMSEQ,
+                                                 .inOut = QStringLiteral("O"),
+                                                 .specimenType = ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+                                                 .ORDNUM = ordnum,
+                                                 .SOUCOD = items.SOUCOD[i],
+                                                 .SLPCD3 = items.SLPCD3[i],
+                                                 .ROMCD3 = items.ROMCD3[i],
+                                                 .SPCNO1 = items.SPCNO1[i],
+                                                 .SPCOD3 = items.SPCOD3[i]},
+                                                in.today, in.now);
         if (!order.ok) {
             out.error = order.error;
             return out;

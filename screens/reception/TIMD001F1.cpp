@@ -458,7 +458,9 @@ void TIMD001F1::bbt_rsviewClick()
 
 void TIMD001F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}, false))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age},
+                           false))
         return;
     ui->ed_custcd->setText(G_RetItems[10]);
     ui->pn_custnm->setText(G_RetItems[11]);

@@ -356,10 +356,13 @@ void TIMD010F1::bbt_acpsavClick()
     ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
     if (ui->cbx_sndtyp->isChecked() && his::Active()) {
         kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), [&] {
-            const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
-                {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
-                 actDate(qvs::today()),
-                 qvs::now().time().toString(QStringLiteral("HH:mm"))});
+            const rcpt::HandOverOutcome h =
+                rcpt::HandOverOrders({.key = k,
+                                      .PATNME = ui->pn_patnme->text(),
+                                      .RESNO = ui->pn_resno->text(),
+                                      .skipBloodType = ui->cbx_blotyp->isChecked(),
+                                      .today = actDate(qvs::today()),
+                                      .now = qvs::now().time().toString(QStringLiteral("HH:mm"))});
             if (!h.error.isEmpty())
                 qvs::showMessage(this, h.error);
         });

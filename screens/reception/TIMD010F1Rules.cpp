@@ -193,8 +193,12 @@ std::vector<PackageLine> PackageLines(const RIMRESVPT& p, int n)
 {
     std::vector<PackageLine> out;
     for (int i = 0; i < n; ++i)
-        out.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], fmt::Whole(p.PKGAMT[i]), fmt::Whole(p.CSTAMT[i]),
-                       fmt::Whole(p.INSAMT[i])});
+        out.push_back({.PKGNME = p.PKGNME[i],
+                       .PKGCOD = p.PKGCOD[i],
+                       .ORDTYP = p.ORDTYP[i],
+                       .PKGAMT = fmt::Whole(p.PKGAMT[i]),
+                       .CSTAMT = fmt::Whole(p.CSTAMT[i]),
+                       .INSAMT = fmt::Whole(p.INSAMT[i])});
     return out;
 }
 

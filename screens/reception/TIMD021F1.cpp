@@ -146,7 +146,7 @@ void TIMD021F1::bbt_SelectClick()
                 return l.custcd == r.CUSTCD[i] && l.kind == kind.text;
             });
             if (at == lines.end())
-                at = lines.insert(lines.end(), Line{r.CUSTCD[i], r.CUSTNM[i], kind.text});
+                at = lines.insert(lines.end(), Line{.custcd = r.CUSTCD[i], .custnm = r.CUSTNM[i], .kind = kind.text});
             Line& l = *at;
             l.reserved += fmt::Whole(r.COUNT1[i]);
             l.received += fmt::Whole(r.COUNT2[i]);

@@ -340,7 +340,7 @@ bool TIMD030F1::WriteWorkbook(const QString& fileName) const
     for (int c = 0; c < ShownColumns; ++c)
         shown << c;
     rows.setShownColumns(shown);
-    return WriteListWorkbook(rows, ListSheet{ExcelTitle()}, fileName);
+    return WriteListWorkbook(rows, ListSheet{.title = ExcelTitle()}, fileName);
 }
 
 void TIMD030F1::bbt_excelClick()

@@ -105,7 +105,12 @@ void TIMD071F1::emptyReader()
 pay::CardEvent TIMD071F1::event() const
 {
     pay::CardEvent ev;
-    ev.key = {{prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
+    ev.key = {{.PATNUM = prop("PATNUM"),
+               .EXMDAT = prop("EXMDAT"),
+               .EXMSBK = prop("EXMSBK"),
+               .EXMTYP = prop("EXMTYP"),
+               .EXMKND = prop("EXMKND"),
+               .EXMSEQ = prop("EXMSEQ")},
               prop("RECDAT"),
               prop("RECNUM")};
     ev.cancel = cancelling();
@@ -175,7 +180,12 @@ void TIMD071F1::bbt_SelectClick()
     if (prop("RECNUM").isEmpty())
         return;
     RIMRECEMT r;
-    if (r.SelectByKey({prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
+    if (r.SelectByKey({.PATNUM = prop("PATNUM"),
+                       .EXMDAT = prop("EXMDAT"),
+                       .EXMSBK = prop("EXMSBK"),
+                       .EXMTYP = prop("EXMTYP"),
+                       .EXMKND = prop("EXMKND"),
+                       .EXMSEQ = prop("EXMSEQ")},
                       prop("RECDAT"), prop("RECNUM")) < 1)
         return;
     // Opened without the opener's reading: the receipt as read here is what the event goes on.

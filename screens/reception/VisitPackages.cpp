@@ -181,7 +181,7 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
     RIMMAGAMT().InsertWithNextOrderNumbers({second});
     RIMRESVMT().UpdatePackageCode(k, PackageTypesText(k), PackageNamesText(k));
     tx.commit();
-    return {c.package, oldC, c.insurance, c.choices};
+    return {.package = c.package, .workplace = oldC, .insurance = c.insurance, .choices = c.choices};
 }
 
 BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, const std::array<QString, 5>& classes,

@@ -67,7 +67,12 @@ void Check(QList<Row>& rows, const RowProgress& progress)
             continue;
         ConvertRow(row);
         RIMRESVMT visit;
-        if (visit.SelectByKey({row[0], row[2], row[3], row[4], row[5], row[6]}) > 0)
+        if (visit.SelectByKey({.PATNUM = row[0],
+                               .EXMDAT = row[2],
+                               .EXMSBK = row[3],
+                               .EXMTYP = row[4],
+                               .EXMKND = row[5],
+                               .EXMSEQ = row[6]}) > 0)
             row[kMark] = QStringLiteral("◀");
         if (progress)
             progress(i, row);

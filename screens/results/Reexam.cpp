@@ -18,7 +18,12 @@ namespace reexam {
 
 VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
 {
-    return {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, EXMSEQ};
+    return {.PATNUM = k.PATNUM,
+            .EXMDAT = k.EXMDAT,
+            .EXMSBK = k.EXMSBK,
+            .EXMTYP = k.EXMTYP,
+            .EXMKND = k.EXMKND,
+            .EXMSEQ = EXMSEQ};
 }
 
 namespace {
@@ -108,7 +113,10 @@ Charges ComputeCharges(const VisitKey& second, double discountRate, const QStrin
     const int n = r.SumItemAmounts(second, {}, QStringLiteral("1"));
     QList<ChargeLine> lines;
     for (int i = 0; i < n; ++i)
-        lines.append({r.EXMCOD[i], {}, rlt050Number(r.EXMAMT[i]), rlt050Number(r.INSAMT[i])});
+        lines.append({.EXMCOD = r.EXMCOD[i],
+                      .PKGTYP = {},
+                      .EXMAMT = rlt050Number(r.EXMAMT[i]),
+                      .INSAMT = rlt050Number(r.INSAMT[i])});
     return SplitCharges(ChargeRule::Reservation, lines, firstCUSTYP == u"Y", discountRate);
 }
 

@@ -687,11 +687,11 @@ void TRLT011F1::bbt_jugallClick()
     const int n = list_->rowCount();
     for (int row = 1; row < n; ++row) {
         auto cell = [&](int c) { return list_->cells(c, row).trimmed(); };
-        rows.push_back({{cell(ListPatnum), cell(ListExmdat), cell(ListExmsbk), cell(ListExmtyp), cell(ListExmknd),
-                         cell(ListExmseq), cell(ListOrddat)},
-                        cell(ListStatus),
-                        cell(ListRequested).isEmpty() ? cell(ListJugtyp) : QStringLiteral("Y"),
-                        cell(ListMissing)});
+        rows.push_back({.key = {cell(ListPatnum), cell(ListExmdat), cell(ListExmsbk), cell(ListExmtyp),
+                                cell(ListExmknd), cell(ListExmseq), cell(ListOrddat)},
+                        .STATUS = cell(ListStatus),
+                        .JUGTYP = cell(ListRequested).isEmpty() ? cell(ListJugtyp) : QStringLiteral("Y"),
+                        .mark = cell(ListMissing)});
     }
     const std::vector<int> done = RequestAll(rows, rlt011Today());
     for (int i : done) {

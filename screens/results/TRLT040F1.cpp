@@ -447,7 +447,8 @@ void TRLT040F1::AdvStringGrid1Click()
 
 void TRLT040F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age}))
         return;
     bbt_SelectClick();
 }

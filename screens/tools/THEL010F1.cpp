@@ -467,7 +467,8 @@ void THEL010F1::findExamineeRow(StringGrid* g)
 
 void THEL010F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

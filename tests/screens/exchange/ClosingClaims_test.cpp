@@ -307,7 +307,15 @@ TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
     EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
 
     // The row writer holds the deposits too: one closed since the run's check is named.
-    const ClaimRow invoiceRow{"1234567890", "", day(), "0001", kClaim, "45000", "2", true, "전표"};
+    const ClaimRow invoiceRow{.saupno = "1234567890",
+                              .reqknd = "",
+                              .taxdat = day(),
+                              .taxnum = "0001",
+                              .reqnum = kClaim,
+                              .amount = "45000",
+                              .group = "2",
+                              .closed = true,
+                              .label = "전표"};
     const RowWrite written = WriteClaim(invoiceRow, false, day(), "TESTER");
     EXPECT_FALSE(written);
     EXPECT_EQ(written.changedSince, "입금 1번(입금일자 " + today + "): " + today + " 마감");

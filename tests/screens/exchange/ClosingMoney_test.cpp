@@ -107,7 +107,15 @@ protected:
         exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = '202401050001'");
         put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", "202401050001"}, {"URQNUM", "24010501"}, {"REQAMT", "12345"},
                          {"REQCNT", "1"}, {"FILENM", "12345678_701T_0111_240105_01"}, {"USETYP", "Y"}});
-        return {{}, "1", "202401050001", "24010501", "202401050001", "12345", "1", false, "건보공단"};
+        return {.saupno = {},
+                .reqknd = "1",
+                .taxdat = "202401050001",
+                .taxnum = "24010501",
+                .reqnum = "202401050001",
+                .amount = "12345",
+                .group = "1",
+                .closed = false,
+                .label = "건보공단"};
     }
     static QString visitClosing()
     {

@@ -39,7 +39,7 @@ TEST(PaymentAmounts, PanelsCutTheInsurerShareAndRoundTheBalance)
 TEST(PaymentAmounts, ChargedPanelsShowTheVisitsAmountsAndKeepTheReceiptsDue)
 {
     const pay::Panels added = pay::PanelAmounts(0, 0, 8000, 0, 3000, 0);
-    const pay::Panels shown = pay::ChargedPanels(added, {true, 5000, 5000, 0});
+    const pay::Panels shown = pay::ChargedPanels(added, {.found = true, .PKGAMT = 5000, .CSTAMT = 5000, .INSAMT = 0});
     EXPECT_EQ(QList<qint64>({shown.pkgamt, shown.cstamt, shown.insamt, shown.indamt, shown.padamt, shown.rptamt,
                              shown.rcpamt, shown.misamt, shown.receiptPKGAMT, shown.receiptINSAMT}),
               QList<qint64>({5000, 5000, 0, 0, 8000, 8000, 3000, 5000, 0, 0}));

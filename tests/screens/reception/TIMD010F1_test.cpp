@@ -100,9 +100,27 @@ TEST(DeskRules, BoxesByWorkplaceType)
     };
     const AddedAmounts added{5000, 2000};
     const std::vector<Case> cases = {
-        {WorkplaceType::AtDesk, {40000, 23000}, {63000, 0, 23000, 40000, 7000, 0, 47000}},
-        {WorkplaceType::WorkplacePays, {25000, 0}, {25000, 25000, 0, 0, 0, 7000, 0}},
-        {WorkplaceType::General, {40000, 23000}, {63000, 40000, 23000, 0, 2000, 5000, 2000}},
+        {WorkplaceType::AtDesk,
+         {40000, 23000},
+         {.pkgamt = 63000,
+          .cstamt = 0,
+          .insamt = 23000,
+          .indamt = 40000,
+          .padamt = 7000,
+          .cadamt = 0,
+          .rptamt = 47000}},
+        {WorkplaceType::WorkplacePays,
+         {25000, 0},
+         {.pkgamt = 25000, .cstamt = 25000, .insamt = 0, .indamt = 0, .padamt = 0, .cadamt = 7000, .rptamt = 0}},
+        {WorkplaceType::General,
+         {40000, 23000},
+         {.pkgamt = 63000,
+          .cstamt = 40000,
+          .insamt = 23000,
+          .indamt = 0,
+          .padamt = 2000,
+          .cadamt = 5000,
+          .rptamt = 2000}},
     };
     for (const Case& c : cases) {
         const AmountBoxes b = BoxesForWorkplaceType(c.type, c.shares, added);

@@ -73,7 +73,10 @@ PrintData sampleData()
 
 FormSettings sampleSettings()
 {
-    return {{}, "직업환경병원", "직업·환경의학센터 검진과", "전화 02-000-0000"};
+    return {.logo = {},
+            .institution = "직업환경병원",
+            .department = "직업·환경의학센터 검진과",
+            .telephone = "전화 02-000-0000"};
 }
 
 // The laid-out pages of one check box's form.
