@@ -1,10 +1,10 @@
 #include "bench/DayWalk.h"
 
 #include "app/card/CardTerminal.h"
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Printers.h"
 #include "platform/core/Settings.h"
@@ -364,7 +364,7 @@ void Day::storeMasters()
         row.MANANO = QStringLiteral("M%1").arg(w.code);
         row.REQTYP = "Y";  // its special checkups are transmitted
         row.NATITP = "N";  // no state subsidy
-        DAY_NEED(!(ima060::CheckWorkplace(row).refused())) << ima060::CheckWorkplace(row).message.toStdString();
+        DAY_NEED(!(ima060::CheckWorkplace(row).has_value())) << ima060::CheckWorkplace(row)->words.toStdString();
         const ima060::SavedWorkplace saved = ima060::SaveWorkplace(row, false, year, {"01", "02", "04", "07"});
         DAY_NEED(saved.inserted);
         DAY_NEED((saved.packagesAdded) == (5)) << w.code;
@@ -383,9 +383,9 @@ void Day::storeMasters()
                         .CUSTNM = value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C",
                                         {{"C", db::Value::fromText(p.workplace)}})};
         const auto refused = ima050::CheckEntries(row, {});
-        DAY_NEED(!(refused.has_value())) << p.name.toStdString() << " " << refused->message.toStdString() << " "
-                                          << p.resno.toStdString() << " " << row.BITDAT.toStdString();
-        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {"A", year, {}, G_SiteCode});
+        DAY_NEED(!(refused.has_value())) << p.name.toStdString() << " " << refused->words.toStdString() << " "
+                                         << p.resno.toStdString() << " " << row.BITDAT.toStdString();
+        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {.formCode = "A", .year = year, .mobileTeam = {}, .siteCode = G_SiteCode});
         DAY_NEED((saved.kind) == (ima050::Saved::Inserted)) << p.name.toStdString();
     }
 }

@@ -220,18 +220,24 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& unlogged, int exa
             turnParts.push_back({log->texts.size(), QString::fromUtf8(part)});
         };
     const std::vector<DayStep> steps = {
-        {"masters", [](daywalk::Day& d) { d.storeMasters(); }},
-        {"bulk reservation", [](daywalk::Day& d) { d.reserve(); }},
-        {"reception at the desk", [](daywalk::Day& d) { d.receive(); }, 0.03, true, 30},
-        {"results: OMR, one-item file, typed, requested", [](daywalk::Day& d) { d.enterResults(); }},
-        {"automatic judgement", [](daywalk::Day& d) { d.judgeAutomatically(); }, 10},
-        {"confirmation and re-examination", [](daywalk::Day& d) { d.confirmAndReexamine(); }},
-        {"personal reports to PDF", [](daywalk::Day& d) { d.printReports(QStringLiteral("W0001")); }, 120},
-        {"payments", [](daywalk::Day& d) { d.takePayments(); }},
-        {"workplace billing", [](daywalk::Day& d) { d.billWorkplace(QStringLiteral("W0001")); }},
-        {"insurer claim and its files", [](daywalk::Day& d) { d.claimInsurer(); }, 10},
-        {"transmission file", [](daywalk::Day& d) { d.writeTransmission(QStringLiteral("W0001")); }},
-        {"daily closing", [](daywalk::Day& d) { d.closeDay(); }, 5},
+        {.name = "masters", .run = [](daywalk::Day& d) { d.storeMasters(); }},
+        {.name = "bulk reservation", .run = [](daywalk::Day& d) { d.reserve(); }},
+        {.name = "reception at the desk",
+         .run = [](daywalk::Day& d) { d.receive(); },
+         .goalSeconds = 0.03,
+         .perExaminee = true,
+         .goalStatements = 30},
+        {.name = "results: OMR, one-item file, typed, requested", .run = [](daywalk::Day& d) { d.enterResults(); }},
+        {.name = "automatic judgement", .run = [](daywalk::Day& d) { d.judgeAutomatically(); }, .goalSeconds = 10},
+        {.name = "confirmation and re-examination", .run = [](daywalk::Day& d) { d.confirmAndReexamine(); }},
+        {.name = "personal reports to PDF",
+         .run = [](daywalk::Day& d) { d.printReports(QStringLiteral("W0001")); },
+         .goalSeconds = 120},
+        {.name = "payments", .run = [](daywalk::Day& d) { d.takePayments(); }},
+        {.name = "workplace billing", .run = [](daywalk::Day& d) { d.billWorkplace(QStringLiteral("W0001")); }},
+        {.name = "insurer claim and its files", .run = [](daywalk::Day& d) { d.claimInsurer(); }, .goalSeconds = 10},
+        {.name = "transmission file", .run = [](daywalk::Day& d) { d.writeTransmission(QStringLiteral("W0001")); }},
+        {.name = "daily closing", .run = [](daywalk::Day& d) { d.closeDay(); }, .goalSeconds = 5},
     };
     std::printf("%s: %d examinees of one workplace\n", qPrintable(engine), examinees);
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));

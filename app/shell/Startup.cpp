@@ -56,10 +56,13 @@ StartupError failure(const QString& file, const QString& database, const QString
                      const QString& details = {})
 {
     if (hasHangul(cause))
-        return {file, database, where, cause, details};
-    return {file, database, where,
-            QStringLiteral("설정 파일이나 데이터베이스를 확인해야 합니다. 자세한 내용을 전산 담당자에게 알려 주세요."),
-            details.isEmpty() ? cause : cause + u'\n' + details};
+        return {.configFile = file, .database = database, .where = where, .cause = cause, .details = details};
+    return {.configFile = file,
+            .database = database,
+            .where = where,
+            .cause = QStringLiteral(
+                "설정 파일이나 데이터베이스를 확인해야 합니다. 자세한 내용을 전산 담당자에게 알려 주세요."),
+            .details = details.isEmpty() ? cause : cause + u'\n' + details};
 }
 
 // Whether the user table of the login's database holds no user; false when

@@ -15,8 +15,8 @@ using db::Query;
 // examination date (the automatic judgement's day).
 QVS_DEFINE_TABLE(IMRESVPT, IMRESVPT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD",
-                 {{"IMRESVPT_TYP", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"},
-                  {"IMRESVPT_ORD", "ORDDAT"}});
+                 {{.name = "IMRESVPT_TYP", .columns = "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"},
+                  {.name = "IMRESVPT_ORD", .columns = "ORDDAT"}});
 
 namespace {
 
@@ -823,16 +823,16 @@ void offers(Query& q, const Offers& o, const VisitKey& key, const OfferArgs& arg
 
 int RIMRESVPT::ListAddableKindPackages(const VisitKey& key, const QString& examyy, const QString&)
 {
-    static const Offers o{Source::KindTable,
-                          Kinds::ListI,
-                          Round::Same,
-                          true,
-                          true,
-                          true,
-                          true,
-                          false,
-                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
-                          nullptr};
+    static const Offers o{.source = Source::KindTable,
+                          .kinds = Kinds::ListI,
+                          .round = Round::Same,
+                          .excludeSameRoundOnly = true,
+                          .distinct = true,
+                          .roundColumn = true,
+                          .kindSortColumn = true,
+                          .contractAmounts = false,
+                          .order = "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.examyy = examyy});
     return readList(q);
@@ -841,16 +841,16 @@ int RIMRESVPT::ListAddableKindPackages(const VisitKey& key, const QString& examy
 int RIMRESVPT::ListAddableCompanyPackages(const VisitKey& key, const QString& custcd, const QString&,
                                           const QString& examyy, const QString& sortKey)
 {
-    static const Offers o{Source::Contract,
-                          Kinds::ListI,
-                          Round::Same,
-                          true,
-                          false,
-                          true,
-                          true,
-                          true,
-                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
-                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGCOD, W.PKGNME"};
+    static const Offers o{.source = Source::Contract,
+                          .kinds = Kinds::ListI,
+                          .round = Round::Same,
+                          .excludeSameRoundOnly = true,
+                          .distinct = false,
+                          .roundColumn = true,
+                          .kindSortColumn = true,
+                          .contractAmounts = true,
+                          .order = "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          .codeOrder = "W.ORDCOD DESC, W.EXMSEQ, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
     offers(q, o, key, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
     return readList(q);
@@ -859,16 +859,16 @@ int RIMRESVPT::ListAddableCompanyPackages(const VisitKey& key, const QString& cu
 int RIMRESVPT::ListAddableCompanyRoundPackages(const VisitKey& key, const QString& custcd, const QString&,
                                                const QString& examyy, const QString& sortKey)
 {
-    static const Offers o{Source::Contract,
-                          Kinds::ListII,
-                          Round::Items,
-                          false,
-                          true,
-                          false,
-                          true,
-                          false,
-                          "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
-                          "W.ORDCOD DESC, W.PKGCOD, W.PKGNME"};
+    static const Offers o{.source = Source::Contract,
+                          .kinds = Kinds::ListII,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = false,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = true,
+                          .contractAmounts = false,
+                          .order = "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = "W.ORDCOD DESC, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
     offers(q, o, key, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
     return readList(q);
@@ -878,16 +878,16 @@ int RIMRESVPT::ListAddableCompanyCancerPackages(const VisitKey& key, const QStri
                                                 const QString& cancerClasses, const QString& sextyp,
                                                 const QString& sortKey)
 {
-    static const Offers o{Source::Contract,
-                          Kinds::Cancer,
-                          Round::Items,
-                          false,
-                          true,
-                          false,
-                          false,
-                          false,
-                          "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
-                          "W.EXMKND DESC, W.PKGCOD, W.PKGNME"};
+    static const Offers o{.source = Source::Contract,
+                          .kinds = Kinds::Cancer,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = false,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = false,
+                          .contractAmounts = false,
+                          .order = "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = "W.EXMKND DESC, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
     offers(q, o, key,
            {.custcd = custcd, .examyy = examyy, .sortKey = sortKey, .cancerClasses = cancerClasses, .sextyp = sextyp});
@@ -897,9 +897,16 @@ int RIMRESVPT::ListAddableCompanyCancerPackages(const VisitKey& key, const QStri
 int RIMRESVPT::ListAddableGroupPackages(const VisitKey& key, const QString& custcd, const QString& grpcod,
                                         const QString& examyy, const QString&)
 {
-    static const Offers o{
-        Source::Group, Kinds::Group, Round::Any, false, false, true, false, false, "W.EXMSEQ, W.PKGNME, W.PKGCOD",
-        nullptr};
+    static const Offers o{.source = Source::Group,
+                          .kinds = Kinds::Group,
+                          .round = Round::Any,
+                          .excludeSameRoundOnly = false,
+                          .distinct = false,
+                          .roundColumn = true,
+                          .kindSortColumn = false,
+                          .contractAmounts = false,
+                          .order = "W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.custcd = custcd, .grpcod = grpcod, .examyy = examyy});
     return readList(q);
@@ -907,16 +914,16 @@ int RIMRESVPT::ListAddableGroupPackages(const VisitKey& key, const QString& cust
 
 int RIMRESVPT::ListAddableRoundPackages(const VisitKey& key, const QString& examyy, const QString&)
 {
-    static const Offers o{Source::KindTable,
-                          Kinds::ListIII,
-                          Round::Items,
-                          true,
-                          true,
-                          false,
-                          true,
-                          false,
-                          "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
-                          nullptr};
+    static const Offers o{.source = Source::KindTable,
+                          .kinds = Kinds::ListIII,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = true,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = true,
+                          .contractAmounts = false,
+                          .order = "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.examyy = examyy});
     return readList(q);
@@ -924,16 +931,16 @@ int RIMRESVPT::ListAddableRoundPackages(const VisitKey& key, const QString& exam
 
 int RIMRESVPT::ListAddableCancerKindPackages(const VisitKey& key, const QString& examyy, const QString&, const QString&)
 {
-    static const Offers o{Source::KindTable,
-                          Kinds::Cancer,
-                          Round::Items,
-                          true,
-                          true,
-                          false,
-                          false,
-                          false,
-                          "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
-                          nullptr};
+    static const Offers o{.source = Source::KindTable,
+                          .kinds = Kinds::Cancer,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = true,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = false,
+                          .contractAmounts = false,
+                          .order = "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.examyy = examyy});
     return readList(q);

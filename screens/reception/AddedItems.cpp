@@ -1,9 +1,9 @@
 #include "screens/reception/AddedItems.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -165,8 +165,8 @@ Totals AddedTotals(const Visit& v)
                 insurer += double(fmt::Whole(sums.INSAMT[i]));
         }
     }
-    t.workplace = qint64(RoundHalfUp(-1, workplace));
-    t.personal = qint64(RoundHalfUp(-1, personal));
+    t.workplace = fmt::RoundTens(workplace);
+    t.personal = fmt::RoundTens(personal);
     t.insurer = qint64(RoundHalfUp(0, insurer));
     return t;
 }
@@ -194,12 +194,12 @@ static Outcome addxStale(const QString& message)
 // on them is open, whose record would no longer find them as its desk read them.
 static std::optional<Outcome> addxOpenCard(const VisitDay& k)
 {
-    const QString refusal = pay::VisitCardRequestRefusal(k);
-    if (refusal.isEmpty())
+    const std::optional<qvs::Refused> refused = pay::VisitCardRequestRefusal(k);
+    if (!refused)
         return std::nullopt;
     Outcome out;
     out.ok = false;
-    out.message = refusal;
+    out.message = refused->words;
     return out;
 }
 
@@ -365,10 +365,18 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), QStringLiteral("Y"));
     for (int i = 0; i < n; ++i) {
         const QString ordnum = items.ORDNUM[i];
-        const his::Step order = his::QueueOrder(
-            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
-             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
-            today, now);
+        const his::Step order = his::QueueOrder({.PATNUM = k.PATNUM,
+                                                 .ORDDAT = k.ORDDAT,
+                                                 .EXMSEQ = k.EXMSEQ,
+                                                 .inOut = QStringLiteral("O"),
+                                                 .specimenType = rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+                                                 .ORDNUM = ordnum,
+                                                 .SOUCOD = items.SOUCOD[i],
+                                                 .SLPCD3 = items.SLPCD3[i],
+                                                 .ROMCD3 = items.ROMCD3[i],
+                                                 .SPCNO1 = items.SPCNO1[i],
+                                                 .SPCOD3 = items.SPCOD3[i]},
+                                                today, now);
         if (!order.ok) {
             out.message = order.error;
             return out;

@@ -1,8 +1,8 @@
 #include "screens/reception/CardRequests.h"
 
 #include "app/card/CardTerminal.h"
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -33,8 +33,8 @@ bool payAnswerKept(const QString& REQNUM);
 // open (`ofReceipt`: only those of that receipt, or of the one an approval would
 // create when it has no number): the terminal may have taken or given back money
 // the receipts do not show yet. One on its way is its desk's to record: said with
-// until when it waits. Empty when none is open.
-QString payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
+// until when it waits. None when none is open.
+std::optional<qvs::Refused> payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
 {
     RQVSCARDQ q;
     const int n = q.ListOpenForVisit(VisitKey::of(k));
@@ -52,8 +52,8 @@ QString payOpenCardWords(const ReceiptKey& k, bool ofReceipt)
     if (!waitto.isEmpty())
         return CardOnItsWayRefusal(waitto, ofReceipt);
     if (!open)
-        return {};
-    return ofReceipt ? QString::fromUtf8(kOpenCardRequest) : QString::fromUtf8(kOpenCardRequestOfVisit);
+        return std::nullopt;
+    return QString::fromUtf8(ofReceipt ? kOpenCardRequest : kOpenCardRequestOfVisit);
 }
 
 bool CardRequestOnItsWay(const QString& STATE, const QString& WAITTO)
@@ -68,7 +68,7 @@ QString WaitClock(const QString& WAITTO)
     return stamp.size() >= 15 ? stamp.mid(9, 2) + u':' + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) : stamp;
 }
 
-QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
+qvs::Refused CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
 {
     return QStringLiteral(
                "다른 곳에서 이 %1의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 기다리는 중입니다"
@@ -78,7 +78,7 @@ QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt)
         .arg(ofReceipt ? QStringLiteral("수납 자료") : QStringLiteral("검진"), WaitClock(WAITTO));
 }
 
-QString VisitCardRequestRefusal(const VisitKey& key)
+std::optional<qvs::Refused> VisitCardRequestRefusal(const VisitKey& key)
 {
     ReceiptKey k;
     static_cast<VisitKey&>(k) = key;
@@ -251,7 +251,7 @@ void payCloseCancelled(const CardEvent& e, const QString& REQNUM, const card::Re
         RQVSCARDQ().CloseRecorded(q.REQNUM, res.RECNUM, back.CARDAP, back.CARDAT);
         return;
     }
-    RQVSCARDQ().Close(q.REQNUM, QString(), res.message);
+    RQVSCARDQ().Close(q.REQNUM, QString(), res.message());
     toRecord = true;
 }
 
@@ -349,7 +349,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     if (recorded)
         return run;
     // The terminal gave what the receipts may not hold.
-    const QString refusal = refused ? run.result.message : QString();
+    const QString refusal = refused ? run.result.message() : QString();
     const QString why = failure.isEmpty() ? refusal : failure;
     // Sent back (or told as not recorded) only while no receipt holds it: a record
     // that failed may have met the window's.
@@ -380,7 +380,7 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
         run.recordedElsewhere = true;
         run.result = {};
         run.result.stale = true;
-        run.result.message = payRecordedElsewhere(e, e.reply);
+        run.result.said = payRecordedElsewhere(e, e.reply);
         return run;
     };
     if (elsewhere || (!sending && recordedMeanwhile()))
@@ -424,11 +424,11 @@ CardRun RunCardEvent(CardEvent e, const std::function<card::Reply()>& exchange, 
     if (!run.cancelled && !run.cancelUnknown)
         payTry([&] { RQVSCARDQ().Close(run.REQNUM, QString(), failure.isEmpty() ? refusal : failure); });
     run.result = {};
-    run.result.message = payUnrecorded(e, run, refusal);
+    run.result.said = payUnrecorded(e, run, refusal);
     return run;
 }
 
-QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent)
+qvs::Refused OnItsWayRefusal(const QString& WAITTO, bool cancelSent)
 {
     const QString lead =
         cancelSent ? QStringLiteral(
@@ -456,7 +456,7 @@ QString OpenCardRequest::what() const
 QString OpenCardRequest::note() const
 {
     if (onItsWay())
-        return OnItsWayRefusal(WAITTO, cancelSent()).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+        return OnItsWayRefusal(WAITTO, cancelSent()).words.replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     if (cancel() && approved())
         return QStringLiteral("단말기에서 카드승인이 취소되었으나 수납 자료에 기록되지 않았습니다. "
                               "[기록]을 누르면 취소가 수납 자료에 기록됩니다.");
@@ -537,11 +537,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         state = QStringLiteral("A");
     // Its desk records the terminal's answer: neither a record nor a settle of the
     // request goes past it (a second cancel of the approval, a closing of its day).
-    if (CardRequestOnItsWay(state, q.WAITTO.text())) {
-        EventResult res;
-        res.message = OnItsWayRefusal(q.WAITTO.text(), state == QLatin1String("X"));
-        return res;
-    }
+    if (CardRequestOnItsWay(state, q.WAITTO.text()))
+        return payRefused(OnItsWayRefusal(q.WAITTO.text(), state == QLatin1String("X")));
     const bool cancel = q.CARTYP.text() == QLatin1String("22");
     if (!record) {
         if (cancel && state == QLatin1String("A"))
@@ -551,11 +548,16 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         payForgetAnswer(REQNUM);
         EventResult res;
         res.ok = true;
-        res.message = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
+        res.said = QStringLiteral("카드 요청을 정리하였습니다. 수납 자료는 바뀌지 않았습니다.");
         return res;
     }
     CardEvent e;
-    e.key = {{q.PATNUM.text(), q.EXMDAT.text(), q.EXMSBK.text(), q.EXMTYP.text(), q.EXMKND.text(), q.EXMSEQ.text()},
+    e.key = {{.PATNUM = q.PATNUM.text(),
+              .EXMDAT = q.EXMDAT.text(),
+              .EXMSBK = q.EXMSBK.text(),
+              .EXMTYP = q.EXMTYP.text(),
+              .EXMKND = q.EXMKND.text(),
+              .EXMSEQ = q.EXMSEQ.text()},
              q.RECDAT.text(),
              q.RECNUM.text()};
     e.cancel = cancel;
@@ -569,11 +571,8 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
         // No answer kept: the approval as the terminal's slip gives it, on the
         // request's date and time.
         const QString typed = CARDAP.trimmed();
-        if (const QString refusal = ApprovalNumberRefusal(typed, cancel); !refusal.isEmpty()) {
-            EventResult res;
-            res.message = refusal;
-            return res;
-        }
+        if (const std::optional<qvs::Refused> refused = ApprovalNumberRefusal(typed, cancel))
+            return payRefused(*refused);
         e.reply.ANSCOD = QStringLiteral("0000");
         e.reply.CARDAP = typed;
         e.reply.CARDAT = q.ENTDAT.text().left(15);
@@ -600,7 +599,7 @@ EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString&
     return res;
 }
 
-QString ApprovalNumberRefusal(const QString& typed, bool cancel)
+std::optional<qvs::Refused> ApprovalNumberRefusal(const QString& typed, bool cancel)
 {
     const QString slip = QStringLiteral("카드 단말기의 거래내역(전표)에 있는 승인번호를 입력하십시오.");
     const QString number = typed.trimmed();
@@ -609,7 +608,7 @@ QString ApprovalNumberRefusal(const QString& typed, bool cancel)
     static const QRegularExpression letters(QStringLiteral("^[0-9A-Za-z]+$"));
     const qsizetype most = cancel ? 12 : 8;
     if (letters.match(number).hasMatch() && number.size() >= 8 && number.size() <= most)
-        return {};
+        return std::nullopt;
     const QString rule = cancel ? QStringLiteral("카드취소의 승인번호는 영문자나 숫자 8자리에서 12자리입니다.")
                                 : QStringLiteral("카드승인의 승인번호는 영문자나 숫자 8자리입니다.");
     const QString wrong = letters.match(number).hasMatch()

@@ -19,13 +19,13 @@ bool CardRequestOnItsWay(const QString& STATE, const QString& WAITTO);
 QString WaitClock(const QString& WAITTO);
 // Why a change of a receipt (`ofReceipt`), or of a visit's receipts, is refused
 // while a card request on it waits for its terminal's answer until WAITTO.
-QString CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt);
+qvs::Refused CardOnItsWayRefusal(const QString& WAITTO, bool ofReceipt);
 // Why a change of the visit's receipts (its reception cancel, its added items) is
 // refused while a card request on any of them is open (on its way, or to be
 // settled in the open requests' window): the terminal may hold money they do not
-// show, and a cancelled reception would take no record of it. Empty when none is.
+// show, and a cancelled reception would take no record of it. None when none is.
 // Inside a transaction that took the payments' turn, as the card events do.
-QString VisitCardRequestRefusal(const VisitKey& key);
+std::optional<qvs::Refused> VisitCardRequestRefusal(const VisitKey& key);
 
 // A card event through the terminal, in the order that loses no answer: the
 // receipt is held and checked (CheckCardEvent) and the request written to the
@@ -100,7 +100,7 @@ std::vector<OpenCardRequest> OpenCardRequests();
 // Why a request whose desk waits for the terminal until `WAITTO` (for the answer
 // to the cancel of its approval: `cancelSent`) is neither recorded nor settled
 // from the window.
-QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
+qvs::Refused OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
 // Settles an open request in one transaction holding it: `record` writes the
 // terminal's answer on the receipt (as RecordCardEvent) and closes it, the kept
 // answer or, when none was kept, the approval number `CARDAP` the clerk read from
@@ -113,7 +113,7 @@ QString OnItsWayRefusal(const QString& WAITTO, bool cancelSent = false);
 EventResult SettleCardRequest(const QString& REQNUM, bool record, const QString& CARDAP = {});
 // Why an approval number typed from the terminal's slip is not one the terminal
 // gives (letters or digits: 8 of an approval, 8 to 12 of a cancel), saying what is
-// wrong with it; empty when it may be recorded.
-QString ApprovalNumberRefusal(const QString& typed, bool cancel);
+// wrong with it; none when it may be recorded.
+std::optional<qvs::Refused> ApprovalNumberRefusal(const QString& typed, bool cancel);
 
 }  // namespace pay

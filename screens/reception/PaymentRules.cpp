@@ -1,7 +1,7 @@
 #include "screens/reception/PaymentRules.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMMACAST.h"
@@ -33,7 +33,6 @@ const char* const kUnansweredRequest =
     "카드 단말기의 응답을 받지 못하여 승인되었는지 알 수 없습니다. 수납 자료에는 기록하지 않았습니다.\r\n\r\n"
     "카드 단말기의 거래내역을 확인한 뒤 수납관리의 [미결카드]에서 정리하십시오.";
 
-qint64 RoundTens(qint64 v) { return v >= 0 ? (v + 5) / 10 * 10 : -((-v + 5) / 10 * 10); }
 qint64 TruncTens(qint64 v) { return v / 10 * 10; }
 
 Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, qint64 paidCASAMT,
@@ -46,8 +45,8 @@ Panels PanelAmounts(qint64 PKGAMT, qint64 INSAMT, qint64 PADAMT, qint64 CADAMT, 
     p.cadamt = CADAMT;
     if (rounded) {
         const qint64 share = TruncTens(p.cstamt + p.insamt);
-        p.indamt = RoundTens(p.pkgamt - share);
-        p.rptamt = RoundTens(p.pkgamt + p.padamt - share);
+        p.indamt = fmt::RoundTens(p.pkgamt - share);
+        p.rptamt = fmt::RoundTens(p.pkgamt + p.padamt - share);
     } else {
         p.indamt = p.pkgamt - (p.cstamt + p.insamt);
         p.rptamt = p.pkgamt + p.padamt - (p.cstamt + p.insamt);
@@ -84,7 +83,7 @@ Panels ChargedPanels(Panels receipt, const VisitCharge& visit)
 
 qint64 UnpaidBalance(qint64 PKGAMT, qint64 PADAMT, qint64 CSTAMT, qint64 INSAMT, qint64 CASAMT, qint64 CARAMT)
 {
-    return RoundTens(PKGAMT + PADAMT - CSTAMT - INSAMT - CASAMT - CARAMT);
+    return fmt::RoundTens(PKGAMT + PADAMT - CSTAMT - INSAMT - CASAMT - CARAMT);
 }
 
 QString ShortKindName(const QString& name)
@@ -179,13 +178,13 @@ bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO)
     return RCPTYP.trimmed() == QLatin1String("Y") && !CARDNO.trimmed().isEmpty();
 }
 
-QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT)
+std::optional<qvs::Refused> CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT)
 {
     if (HoldsCardApproval(RCPTYP, CARDNO))
         return QString::fromUtf8(kCardApprovedReceipt);
     if (RCPTYP.trimmed() == QLatin1String("Y") && fmt::Whole(CARAMT) != 0)
         return QString::fromUtf8(kCardPaidReceipt);
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -219,6 +218,13 @@ std::vector<QString IMRECEMTRow::*> payApprovalColumns()
             &IMRECEMTRow::GAMGNO, &IMRECEMTRow::ANSCOD, &IMRECEMTRow::ANSMSG};
 }
 
+std::optional<EventResult> payIfRefused(const std::optional<qvs::Refused>& why)
+{
+    if (!why)
+        return std::nullopt;
+    return payRefused(*why);
+}
+
 // The visit of the receipt, held before the receipt (the order every action on a
 // visit takes), so that a reception cancel or an added item taken back at the same
 // moment either waits for the event or is read by it as committed. A payment on a
@@ -229,10 +235,7 @@ std::optional<EventResult> payHoldVisit(const ReceiptKey& k, bool payment, RIMRE
     const QString status = exists ? visit.STATUS.text().trimmed() : QString();
     if (!payment || status == QLatin1String("B") || status == QLatin1String("D"))
         return std::nullopt;
-    EventResult res;
-    res.stale = true;
-    res.message = QString::fromUtf8(kVisitNotReceived);
-    return res;
+    return payRefused(QString::fromUtf8(kVisitNotReceived), true);
 }
 
 QString payState(bool exists, const QString& RCPTYP, const QString& DELDAT)
@@ -269,12 +272,10 @@ std::optional<EventResult> payStale(const Seen& seen, bool exists, const IMRECEM
     }
     if (changes.isEmpty())
         return std::nullopt;
-    EventResult res;
-    res.stale = true;
-    res.message = QStringLiteral("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.\r\n\r\n") +
-                  changes.join(QStringLiteral("\r\n")) +
-                  QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.");
-    return res;
+    return payRefused(QStringLiteral("조회한 뒤에 다른 곳에서 이 수납 자료가 바뀌었습니다.\r\n\r\n") +
+                          changes.join(QStringLiteral("\r\n")) +
+                          QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."),
+                      true);
 }
 
 QString payClosedWords(bool cancel)
@@ -288,12 +289,7 @@ QString payClosedWords(bool cancel)
 // the closing is cancelled.
 std::optional<EventResult> payClosedDay(const QStringList& dates, bool cancel)
 {
-    const QString refusal = ClosedDayRefusal(dates, cancel);
-    if (refusal.isEmpty())
-        return std::nullopt;
-    EventResult res;
-    res.message = refusal;
-    return res;
+    return payIfRefused(ClosedDayRefusal(dates, cancel));
 }
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
@@ -320,19 +316,12 @@ std::optional<EventResult> payClosedMoney(const ReceiptKey& k, GiveBack what)
     const QString day = ClosedStandingDay(payMoneyLines(k), what);
     if (day.isEmpty())
         return std::nullopt;
-    EventResult res;
-    res.message = ClosedMoneyRefusal(day);
-    return res;
+    return payRefused(ClosedMoneyRefusal(day));
 }
 
 std::optional<EventResult> payOpenCardRefusal(const ReceiptKey& k)
 {
-    const QString words = payOpenCardWords(k, true);
-    if (words.isEmpty())
-        return std::nullopt;
-    EventResult res;
-    res.message = words;
-    return res;
+    return payIfRefused(payOpenCardWords(k, true));
 }
 
 }  // namespace
@@ -350,11 +339,19 @@ bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
     return true;
 }
 
-EventResult payRefusal(const char* text)
+// An event a rule refused: nothing is written and the rule's words are told;
+// `stale`, the receipt or its visit changed since the screen read them.
+EventResult payRefused(const qvs::Refused& why, bool stale)
 {
     EventResult res;
-    res.message = QString::fromUtf8(text);
+    res.refused = why;
+    res.stale = stale;
     return res;
+}
+
+EventResult payRefusal(const char* text)
+{
+    return payRefused(QString::fromUtf8(text));
 }
 
 // Every money event and the daily closing take turns on the charge rows from the
@@ -388,7 +385,7 @@ QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what)
     return std::max(cash, card);
 }
 
-QString ClosedMoneyRefusal(const QString& day)
+qvs::Refused ClosedMoneyRefusal(const QString& day)
 {
     return QStringLiteral(
                "%1에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
@@ -418,7 +415,7 @@ bool DayClosed(const QString& date)
     return !date.trimmed().isEmpty() && RIMMACAST().SelectByKey(date.trimmed(), QStringLiteral("A")) > 0;
 }
 
-QString ClosedDayRefusal(const QStringList& dates, bool cancel)
+std::optional<qvs::Refused> ClosedDayRefusal(const QStringList& dates, bool cancel)
 {
     // Money is dated the day it moves: a closed day refuses what lands on it, and
     // the closing of an earlier day (the visit's) none of a balance taken later. Money
@@ -426,7 +423,7 @@ QString ClosedDayRefusal(const QStringList& dates, bool cancel)
     for (const QString& d : dates)
         if (DayClosed(d))
             return payClosedWords(cancel);
-    return {};
+    return std::nullopt;
 }
 
 EventResult RecordCashPayment(const CashEvent& e)
@@ -501,7 +498,7 @@ EventResult RecordCashPayment(const CashEvent& e)
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
     // The day the money moved, not the receipt's (a balance owed from an earlier day).
-    res.message = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
+    res.said = fmt::Dashed(e.date) + QStringLiteral(" 자료가 수납 되었습니다.");
     return res;
 }
 
@@ -577,7 +574,7 @@ EventResult RecordCashCancel(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
+    res.said = fmt::Dashed(e.date) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
     return res;
 }
 
@@ -623,20 +620,14 @@ std::optional<EventResult> payCardRefusal(const CardEvent& e, bool exists, const
         if (std::optional<EventResult> closed = payClosedMoney(e.key, GiveBack::Card))
             return closed;
         // The terminal reverses the approval whole: the amount it took, no other.
-        if (e.amount != fmt::Whole(stored.CARAMT)) {
-            EventResult res;
-            res.message = QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.").arg(fmt::Money(fmt::Whole(stored.CARAMT)));
-            return res;
-        }
+        if (e.amount != fmt::Whole(stored.CARAMT))
+            return payRefused(QStringLiteral("카드승인 금액은 %1원입니다. 취소할 금액이 다릅니다.")
+                                  .arg(fmt::Money(fmt::Whole(stored.CARAMT))));
         return std::nullopt;
     }
-    if (const QString refusal = exists ? CardPaymentRefusal(stored.RCPTYP, stored.CARDNO, stored.CARAMT) : QString();
-        !refusal.isEmpty()) {
-        EventResult res;
-        res.message = refusal;
-        return res;
-    }
-    return std::nullopt;
+    if (!exists)
+        return std::nullopt;
+    return payIfRefused(CardPaymentRefusal(stored.RCPTYP, stored.CARDNO, stored.CARAMT));
 }
 
 }  // namespace
@@ -738,8 +729,8 @@ EventResult RecordCardEvent(const CardEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = fmt::Dashed(e.today) +
-                  (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
+    res.said = fmt::Dashed(e.today) + (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.")
+                                                : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
 }
 

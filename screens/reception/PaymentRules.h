@@ -4,7 +4,8 @@
 // receipt row (IMRECEMT) and its charge row (IMMAGAMT) in one transaction,
 // numbered by the record classes' atomic calls; a refused event writes nothing.
 #include "app/card/CardRequest.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
+#include "platform/core/Refused.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/TIMD015F2.h"
 
@@ -18,8 +19,7 @@
 
 namespace pay {
 
-// Tens: halves away from zero / cut toward zero.
-qint64 RoundTens(qint64 v);
+// Tens cut toward zero (the insurer's cut); rounded to tens is fmt::RoundTens.
 qint64 TruncTens(qint64 v);
 
 // The amount panels of a selected receipt. The workplace's share is never shown
@@ -92,8 +92,8 @@ struct Seen {
 // the terminal can reverse), as opposed to card money recorded without it.
 bool HoldsCardApproval(const QString& RCPTYP, const QString& CARDNO);
 // Why no card money joins the receipt as stored (its own approval, or card money
-// taken before): its rest is taken in cash. Empty when a card may pay it.
-QString CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT);
+// taken before): its rest is taken in cash. None when a card may pay it.
+std::optional<qvs::Refused> CardPaymentRefusal(const QString& RCPTYP, const QString& CARDNO, const QString& CARAMT);
 
 // A cash or "이지체크" payment, or a cash cancel. The visit's values come from
 // the list row; a payment's amounts from the panels (CSTAMT 0).
@@ -121,12 +121,17 @@ struct CardEvent {
     int waitMs = 0;
 };
 
+// What a money event did: recorded (ok), refused by a rule (nothing written), or
+// neither (a declined card, an approval the receipts could not take).
 struct EventResult {
     bool ok = false;
-    QString message;     // why it was refused, or what the status bar says
+    std::optional<qvs::Refused> refused;  // the rule that refused it, in its words
+    QString said;        // otherwise what the screen says: the status bar's, or what became of the card
     QString RECNUM;      // the receipt written
     QString ORDNUM;      // the (first) charge row written
     bool stale = false;  // refused: the receipt changed since the screen read it
+    // What the screen tells of it: the refusal's words, or what it says.
+    QString message() const { return refused ? refused->words : said; }
 };
 
 // The date has its daily closing (the closing's cash row of the day, IMMACAST
@@ -136,9 +141,9 @@ bool DayClosed(const QString& date);
 // date is closed. A balance owed from a closed day is taken on the day it is
 // paid; money that moved on a closed day is given back only once that day's
 // closing is cancelled (GiveBackClosedDay). The reception cancel's words, "수납을"
-// or (cancel) "수납취소를"; empty when it may go on. Each event asks again inside its transaction, in turn
+// or (cancel) "수납취소를"; none when it may go on. Each event asks again inside its transaction, in turn
 // with the closing.
-QString ClosedDayRefusal(const QStringList& dates, bool cancel);
+std::optional<qvs::Refused> ClosedDayRefusal(const QStringList& dates, bool cancel);
 
 // A money line of a receipt: its cash and card amounts, and the closing it stands
 // under (its own stamp, or its day's daily closing), empty while its day is open.
@@ -157,7 +162,7 @@ enum class GiveBack { CashAndCard, CashOnly, Card };
 QString ClosedStandingDay(const std::vector<MoneyLine>& lines, GiveBack what);
 // The refusal of a give-back of money standing closed on `day`, the same words on
 // the payment screens' greyed 취소 and in the events' refusals.
-QString ClosedMoneyRefusal(const QString& day);
+qvs::Refused ClosedMoneyRefusal(const QString& day);
 // The closing of the money the receipt as stored would give back by a cancel in
 // the form chosen (`byCard`: the approval's cancel): ClosedStandingDay of its lines.
 QString GiveBackClosedDay(const ReceiptKey& key, bool byCard);

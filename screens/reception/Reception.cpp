@@ -1,9 +1,9 @@
 #include "screens/reception/Reception.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOL01T.h"
@@ -457,10 +457,17 @@ int rcptPackageItems(rcptVisit& r)
     if (r.packageItems) {
         for (const int i : r.rowsOf(u'2')) {
             const Preset p = PresetFor(plan.EXMCOD[i], k.EXMKND, pregnant, true);
-            created +=
-                r.items.create(r.PKGCOD, r.EXAMYY,
-                               {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i], plan.SPCCOD[i],
-                                plan.TUBCOD[i], p.RESLT1, p.RESLT2, QStringLiteral("N"), UnrankKind(plan.EXMKND[i])});
+            created += r.items.create(r.PKGCOD, r.EXAMYY,
+                                      {.EXMCOD = plan.EXMCOD[i],
+                                       .ROMCOD = plan.ROMCOD[i],
+                                       .SLIPCD = plan.SLIPCD[i],
+                                       .RSLTYP = plan.RSLTYP[i],
+                                       .SPCOD1 = plan.SPCCOD[i],
+                                       .TUBCD1 = plan.TUBCOD[i],
+                                       .RESLT1 = p.RESLT1,
+                                       .RESLT2 = p.RESLT2,
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .KNDTYP = UnrankKind(plan.EXMKND[i])});
             if (!oral)
                 rcptXray(k, plan.EXMCOD[i], p.xrayCode);
         }
@@ -469,10 +476,17 @@ int rcptPackageItems(rcptVisit& r)
         const int n = items.ListItemsToOrder(k);
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, false);
-            created +=
-                r.items.create(r.PKGCOD, r.EXAMYY,
-                               {items.EXMCOD[i], items.ROOMCD[i], items.SLIPCD[i], items.RSLTYP[i], items.SPCCOD[i],
-                                items.TUBCOD[i], p.RESLT1, p.RESLT2, QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+            created += r.items.create(r.PKGCOD, r.EXAMYY,
+                                      {.EXMCOD = items.EXMCOD[i],
+                                       .ROMCOD = items.ROOMCD[i],
+                                       .SLIPCD = items.SLIPCD[i],
+                                       .RSLTYP = items.RSLTYP[i],
+                                       .SPCOD1 = items.SPCCOD[i],
+                                       .TUBCD1 = items.TUBCOD[i],
+                                       .RESLT1 = p.RESLT1,
+                                       .RESLT2 = p.RESLT2,
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .KNDTYP = UnrankKind(items.EXMKND[i])});
             rcptXray(k, items.EXMCOD[i], p.xrayCode);
         }
         RIMEXAMDT().UpdateOrderDate(k, {}, k.ORDDAT);
@@ -490,8 +504,16 @@ int rcptFixedItems(rcptVisit& r)
         const int n = fixed.ListFixedItems(r.EXAMYY, fixedKind);
         for (int i = 0; i < n; ++i)
             created += r.items.create(r.PKGCOD, r.EXAMYY,
-                                      {fixed.EXMCOD[i], fixed.ROMCOD[i], fixed.SLIPCD[i], fixed.RSLTYP[i],
-                                       fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"), fixedKind});
+                                      {.EXMCOD = fixed.EXMCOD[i],
+                                       .ROMCOD = fixed.ROMCOD[i],
+                                       .SLIPCD = fixed.SLIPCD[i],
+                                       .RSLTYP = fixed.RSLTYP[i],
+                                       .SPCOD1 = fixed.SPCCOD[i],
+                                       .TUBCD1 = fixed.TUBCOD[i],
+                                       .RESLT1 = {},
+                                       .RESLT2 = {},
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .KNDTYP = fixedKind});
     } else if (!fixedKind.isEmpty() && r.in.HEPTYP == QLatin1String("2")) {
         r.items.flush();
         RIMEXAMMT().DeleteFixedItemsOfKind(r.k, fixedKind);
@@ -546,7 +568,16 @@ int rcptOrderAdded(rcptVisit& r, const std::vector<rcptAdded>& addedItems)
     int created = 0;
     for (const auto& [EXMCOD, ROOMCD, SLIPCD, RSLTYP, KNDTYP] : addedItems) {
         if (!r.items.createOfSlip(r.PKGCOD, r.EXAMYY,
-                                  {EXMCOD, ROOMCD, SLIPCD, RSLTYP, {}, {}, {}, {}, QStringLiteral("Y"), KNDTYP}))
+                                  {.EXMCOD = EXMCOD,
+                                   .ROMCOD = ROOMCD,
+                                   .SLIPCD = SLIPCD,
+                                   .RSLTYP = RSLTYP,
+                                   .SPCOD1 = {},
+                                   .TUBCD1 = {},
+                                   .RESLT1 = {},
+                                   .RESLT2 = {},
+                                   .ADDTYP = QStringLiteral("Y"),
+                                   .KNDTYP = KNDTYP}))
             continue;
         ++created;
         RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, EXMCOD, QStringLiteral("Y"));
@@ -709,9 +740,16 @@ int rcptContractItems(rcptVisit& r)
     int created = 0;
     for (const int i : r.rowsOf(u'4'))
         created += r.items.createOfSlip(r.PKGCOD, r.EXAMYY,
-                                        {r.plan.EXMCOD[i], r.plan.ROMCOD[i], r.plan.SLIPCD[i], r.plan.RSLTYP[i],
-                                         r.plan.SPCCOD[i], r.plan.TUBCOD[i], {}, {}, QStringLiteral("Y"),
-                                         QStringLiteral("97")});
+                                        {.EXMCOD = r.plan.EXMCOD[i],
+                                         .ROMCOD = r.plan.ROMCOD[i],
+                                         .SLIPCD = r.plan.SLIPCD[i],
+                                         .RSLTYP = r.plan.RSLTYP[i],
+                                         .SPCOD1 = r.plan.SPCCOD[i],
+                                         .TUBCD1 = r.plan.TUBCOD[i],
+                                         .RESLT1 = {},
+                                         .RESLT2 = {},
+                                         .ADDTYP = QStringLiteral("Y"),
+                                         .KNDTYP = QStringLiteral("97")});
     return created;
 }
 
@@ -797,8 +835,17 @@ QString OrderRecord(const QString& PATNUM, const QString& ORDDAT, const QString&
                     const QString& ORDNUM, const QString& SOUCOD, const QString& SLPCD3, const QString& ROMCD3,
                     const QString& SPCNO1, const QString& SPCOD3, const QString& today, const QString& now)
 {
-    return his::OrderRecord({PATNUM, ORDDAT, EXMSEQ, QStringLiteral("O"), containers, ORDNUM, SOUCOD, SLPCD3, ROMCD3,
-                             SPCNO1, SPCOD3},
+    return his::OrderRecord({.PATNUM = PATNUM,
+                             .ORDDAT = ORDDAT,
+                             .EXMSEQ = EXMSEQ,
+                             .inOut = QStringLiteral("O"),
+                             .specimenType = containers,
+                             .ORDNUM = ORDNUM,
+                             .SOUCOD = SOUCOD,
+                             .SLPCD3 = SLPCD3,
+                             .ROMCD3 = ROMCD3,
+                             .SPCNO1 = SPCNO1,
+                             .SPCOD3 = SPCOD3},
                             today, now);
 }
 
@@ -821,10 +868,18 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
         if (in.skipBloodType && rcptIn(code, {"B20101", "B20212"}))
             continue;
         const QString ordnum = items.ORDNUM[i];
-        const his::Step order = his::QueueOrder(
-            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
-             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
-            in.today, in.now);
+        const his::Step order = his::QueueOrder({.PATNUM = k.PATNUM,
+                                                 .ORDDAT = k.ORDDAT,
+                                                 .EXMSEQ = k.EXMSEQ,
+                                                 .inOut = QStringLiteral("O"),
+                                                 .specimenType = ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+                                                 .ORDNUM = ordnum,
+                                                 .SOUCOD = items.SOUCOD[i],
+                                                 .SLPCD3 = items.SLPCD3[i],
+                                                 .ROMCD3 = items.ROMCD3[i],
+                                                 .SPCNO1 = items.SPCNO1[i],
+                                                 .SPCOD3 = items.SPCOD3[i]},
+                                                in.today, in.now);
         if (!order.ok) {
             out.error = order.error;
             return out;
@@ -977,9 +1032,9 @@ CancelOutcome CancelVisit(const CancelInput& in)
     }
     // The terminal may hold money of the visit that its receipts do not show yet:
     // once cancelled, that money could not be recorded on them.
-    if (const QString open = pay::VisitCardRequestRefusal(k); !open.isEmpty()) {
+    if (const std::optional<qvs::Refused> open = pay::VisitCardRequestRefusal(k)) {
         out.result = CancelResult::OpenCardRequest;
-        out.holder = open;
+        out.holder = open->words;
         return out;
     }
     // Claimed or sent on: the cancel would take a visit out from under them.

@@ -1,8 +1,8 @@
 #include "screens/reception/TIMD002F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD002F1.h"
 
@@ -391,11 +391,11 @@ void TIMD002F1::bbt_excelClick()
                               imd002ComboName(ui->cbx_knd) + u' ' + imd002ComboName(ui->cbx_seq) + u' ' +
                               ui->pn_cst->text() + u' ' + QStringLiteral(" 예약현황");
         ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid1_), {LstResno}),
-                          ListSheet{title});
+                          ListSheet{.title = title});
     } else if (tab == 1) {
         const QString title = ui->pn_cst->text() + u' ' + imd002ComboName(ui->cbx_knd) + QStringLiteral(" 현황");
         ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid2_), {EmpResno}),
-                          ListSheet{title});
+                          ListSheet{.title = title});
     }
 }
 
@@ -612,7 +612,11 @@ void TIMD002F1::ReserveEmployees()
         for (int k = 0; k < count && EmpFirstCode + k < EmpMark; ++k)
             c << g->cells(EmpFirstCode + k, row);
         pending.append(
-            {row, f, c, {}, checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful)});
+            {.row = row,
+             .fields = f,
+             .codes = c,
+             .doubts = {},
+             .checkedNone = checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful)});
     }
     QStringList doubted;
     try {
@@ -832,12 +836,12 @@ void TIMD002F1::bbt_printClick()
         if (grid1_->cells(LstPatnum, row).isEmpty() || !kit::IsMarked(grid1_, LstMark, row))
             continue;
         const imd002::ListedRow listed{
-            {grid1_->cells(LstPatnum, row), grid1_->cells(LstExmdat, row), grid1_->cells(LstExmsbk, row),
-             grid1_->cells(LstExmtyp, row), grid1_->cells(LstExmknd, row), grid1_->cells(LstExmseq, row),
-             grid1_->cells(LstKeyOrddat, row)},
-            grid1_->cells(LstPatnme, row),
-            grid1_->cells(LstInsuno, row),
-            grid1_->cells(LstPkgnme, row)};
+            .day = {grid1_->cells(LstPatnum, row), grid1_->cells(LstExmdat, row), grid1_->cells(LstExmsbk, row),
+                    grid1_->cells(LstExmtyp, row), grid1_->cells(LstExmknd, row), grid1_->cells(LstExmseq, row),
+                    grid1_->cells(LstKeyOrddat, row)},
+            .PATNME = grid1_->cells(LstPatnme, row),
+            .INSUNO = grid1_->cells(LstInsuno, row),
+            .packageNames = grid1_->cells(LstPkgnme, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
         QList<report::OutputResult> sent;
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {

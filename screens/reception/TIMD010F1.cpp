@@ -1,7 +1,6 @@
 #include "screens/reception/TIMD010F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSINDF1.h"
@@ -9,6 +8,7 @@
 #include "app/kit/Fill.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "screens/reception/VisitPackages.h"
@@ -890,8 +890,12 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
         const int m = nox.ListFullRows({Cur.PATNUM, {}, {}, {}, Cur.EXMKND, {}, {}}, {}, {}, {});
         std::vector<desk::HazardRow> hazards;
         for (int k = 0; k < m; ++k)
-            hazards.push_back({nox.EXMSEQ[k], nox.ORDDAT[k], nox.JUGCOD[k], nox.NOXTYP[k], nox.NOXCOD[k],
-                               nox.NOXNME[k]});
+            hazards.push_back({.EXMSEQ = nox.EXMSEQ[k],
+                               .ORDDAT = nox.ORDDAT[k],
+                               .JUGCOD = nox.JUGCOD[k],
+                               .NOXTYP = nox.NOXTYP[k],
+                               .NOXCOD = nox.NOXCOD[k],
+                               .NOXNME = nox.NOXNME[k]});
         for (int i = 0; i < n; ++i) {
             const QString seq = j.EXMSEQ[i];
             const QString date = seq == QLatin1String("1") ? first : seq == QLatin1String("2") ? second : third;
@@ -1072,7 +1076,8 @@ void TIMD010F1::acceptResidentNumber(const QString& residentNo)
 
 void TIMD010F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age}))
         return;
     // Nothing of the visit shown before stays for another examinee: neither its
     // form, its tabs nor the status line's word on it.
@@ -1222,8 +1227,13 @@ TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QStri
     if (refreshing_ && dayCounts_ && dayCounts_->date == date && dayCounts_->form == form && dayCounts_->cst == cst)
         return *dayCounts_;
     RIMRESVMT c;
-    DayCounts counts{date, form, cst, c.CountDayVisitClasses(date, form, cst), c.COUNT1.text(), c.COUNT2.text(),
-                     c.COUNT4.text()};
+    DayCounts counts{.date = date,
+                     .form = form,
+                     .cst = cst,
+                     .found = c.CountDayVisitClasses(date, form, cst),
+                     .reserved = c.COUNT1.text(),
+                     .received = c.COUNT2.text(),
+                     .examined = c.COUNT4.text()};
     if (refreshing_)
         dayCounts_ = counts;
     return counts;
@@ -1374,7 +1384,8 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum, const std::shared_ptr<c
         const QString status = total ? QString() : QStringLiteral("B");
         const QString selector = total ? QStringLiteral("ASG07") : QStringLiteral("ASG09");
         if (counted[total ? 0 : 1]) {
-            showCompanyCount(g, total ? day.COUNT1.text() : day.COUNT2.text(), {InquiryDate, status, selector, form, {}});
+            showCompanyCount(g, total ? day.COUNT1.text() : day.COUNT2.text(),
+                             {.date = InquiryDate, .status = status, .selector = selector, .form = form, .cst = {}});
             continue;
         }
         if (wholeDay || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
@@ -1600,7 +1611,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
         const DayCounts c = countDayClasses(date, form, cst);
         const QString& n = status == u"A" ? c.reserved : status == u"B" ? c.received : c.examined;
         deskCaption(g, base, c.found > 0 ? qMax(0, int(fmt::Whole(n))) : 0);
-        pending_.push_back({g, {date, status, selector, form, cst}});
+        pending_.push_back({g, {.date = date, .status = status, .selector = selector, .form = form, .cst = cst}});
         return;
     }
     RIMRESVMT v;
@@ -1622,7 +1633,8 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
 
 TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
 {
-    return {{VisitKey::at(v, i), v.ORDDAT[i]}, v.RESNO[i], v.JUGDOT[i], v.CUSTCD[i]};
+    return {
+        .day = {VisitKey::at(v, i), v.ORDDAT[i]}, .RESNO = v.RESNO[i], .JUGDOT = v.JUGDOT[i], .CUSTCD = v.CUSTCD[i]};
 }
 
 // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
@@ -1661,7 +1673,8 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
     if (!listInView(g)) {
         RIMRESVMT c;
         const int found = c.CountDayByCompany(date, form, total ? QString() : status, {});
-        showCompanyCount(g, found > 0 ? c.COUNT1.text() : QString(), {date, status, selector, form, {}});
+        showCompanyCount(g, found > 0 ? c.COUNT1.text() : QString(),
+                         {.date = date, .status = status, .selector = selector, .form = form, .cst = {}});
         return;
     }
     std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
@@ -1744,7 +1757,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
         RIMRECEMT c;
         const int found = c.CountDayReceiptsByPatient(date, {}, receiptType);
         deskCaption(g, paid ? "수납" : "미납", found > 0 ? qMax(0, int(fmt::Whole(c.RECNUM.text()))) : 0);
-        pending_.push_back({g, {date, receiptType, selector, {}, {}}});
+        pending_.push_back({g, {.date = date, .status = receiptType, .selector = selector, .form = {}, .cst = {}}});
         return;
     }
     RIMRECEMT r;
@@ -1886,9 +1899,8 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
     const VisitDay k = Cur;
-    const QString refusal = vpkg::RemovalRefusal(k, name);
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused = vpkg::RemovalRefusal(k, name)) {
+        qvs::showMessage(this, refused->words);
         return;
     }
     vpkg::CancerRemoval r;

@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -95,8 +95,6 @@ AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyC
     return out;
 }
 
-qint64 RoundToTens(double amount) { return qint64(RoundHalfUp(-1, amount)); }
-
 AmountBoxes BoxesForWorkplaceType(WorkplaceType type, const ChargeShares& shares, const AddedAmounts& added)
 {
     AmountBoxes b;
@@ -168,7 +166,7 @@ qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& yea
     for (int i = 0; i < n; ++i)
         if (sums.ADDTYP[i] == QLatin1String("1"))
             person += fmt::Whole(sums.EXMAMT[i]);
-    const qint64 padamt = RoundToTens(person);
+    const qint64 padamt = fmt::RoundTens(person);
     RIMRESVOT().UpdateSleepEndoscopy(key, checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
     tx.commit();
     return padamt;
@@ -195,8 +193,12 @@ std::vector<PackageLine> PackageLines(const RIMRESVPT& p, int n)
 {
     std::vector<PackageLine> out;
     for (int i = 0; i < n; ++i)
-        out.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], fmt::Whole(p.PKGAMT[i]), fmt::Whole(p.CSTAMT[i]),
-                       fmt::Whole(p.INSAMT[i])});
+        out.push_back({.PKGNME = p.PKGNME[i],
+                       .PKGCOD = p.PKGCOD[i],
+                       .ORDTYP = p.ORDTYP[i],
+                       .PKGAMT = fmt::Whole(p.PKGAMT[i]),
+                       .CSTAMT = fmt::Whole(p.CSTAMT[i]),
+                       .INSAMT = fmt::Whole(p.INSAMT[i])});
     return out;
 }
 

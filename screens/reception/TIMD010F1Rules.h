@@ -63,10 +63,6 @@ struct AddedAmounts {
 // "사추가" is ticked and the row exists, else 0.
 AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyCompanyAdded);
 
-// The personal added amount stored with the sleep-endoscopy flag: the type "1"
-// sum rounded half up to tens (1,234 -> 1,230; 1,235 -> 1,240).
-qint64 RoundToTens(double amount);
-
 // ---- The amount boxes ----
 
 enum class WorkplaceType { General = 0, WorkplacePays = 1, AtDesk = 2 };  // "일반", "사부담", "수납"
@@ -165,7 +161,8 @@ std::array<QString, 3> PreviousRounds(const QString& first, const QString& secon
 
 // Sleep endoscopy of a reserved visit: the "SSLEEP" added item made present
 // (checked, at the list price of the year) or removed, and SLPTYP with the
-// recomputed personal added amount stored, in one transaction. Returns PADAMT.
+// recomputed personal added amount (the type "1" sum to tens) stored, in one
+// transaction. Returns PADAMT.
 qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& year);
 
 // The remark action's values.

@@ -2,9 +2,9 @@
 #include <initializer_list>
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/VisitSeen.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Shares.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
@@ -248,7 +248,7 @@ double DiscountRate(const QString& CUSTCD) { return rcpt::WorkplaceDiscount(CUST
 ChosenItem ItemOfYear(const QString& EXMCOD, const QString& name, const QString& RSLTYP, const QString& KNDTYP,
                       const QString& today)
 {
-    ChosenItem c{EXMCOD, name, RSLTYP, KNDTYP, {}, {}};
+    ChosenItem c{.EXMCOD = EXMCOD, .name = name, .RSLTYP = RSLTYP, .KNDTYP = KNDTYP, .ROOMCD = {}, .SLIPCD = {}};
     RQVSITEMT master;
     if (master.SelectByKey(today.left(4), EXMCOD) > 0) {
         c.ROOMCD = master.ROOMCD;
@@ -453,7 +453,7 @@ std::vector<XrayPick> XrayPicks(const VisitDay& visit, bool visitChosen)
     RIMOCODMT codes;
     const int n = codes.ListCodes(QStringLiteral("XRA"), {}, {});
     for (int i = 0; i < n; ++i) {
-        XrayPick p{codes.DTLCOD[i], codes.DTLTYP[i], codes.DTLNME[i]};
+        XrayPick p{.code = codes.DTLCOD[i], .type = codes.DTLTYP[i], .name = codes.DTLNME[i]};
         if (visitChosen && RIMEXRAYT().SelectByKey(visit, QString::fromLatin1(kXrayItem), p.code) > 0)
             p.chosen = p.stored = true;
         picks.push_back(std::move(p));
@@ -615,8 +615,13 @@ VisitPackageLists LoadVisitPackages(const VisitDay& visit, const QString& EXAMYY
     RIMRESVPT offers;
     const int m = offers.ListAddableKindPackages(visit, EXAMYY);
     for (int i = 0; i < m; ++i)
-        out.addable.push_back({offers.PKGNME[i], offers.EXMKND[i], offers.EXMSEQ[i], offers.PKGCOD[i],
-                               offers.PKGAMT[i], offers.CSTAMT[i], offers.INSAMT[i]});
+        out.addable.push_back({.PKGNME = offers.PKGNME[i],
+                               .PKGTYP = offers.EXMKND[i],
+                               .EXMSEQ = offers.EXMSEQ[i],
+                               .PKGCOD = offers.PKGCOD[i],
+                               .PKGAMT = offers.PKGAMT[i],
+                               .CSTAMT = offers.CSTAMT[i],
+                               .INSAMT = offers.INSAMT[i]});
     return out;
 }
 

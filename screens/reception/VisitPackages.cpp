@@ -1,7 +1,7 @@
 #include "screens/reception/VisitPackages.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/ListPriceKinds.h"
@@ -30,7 +30,7 @@ QString vpkgNum(qint64 v) { return QString::number(v); }
 
 }  // namespace
 
-QString RemovalRefusal(const VisitDay& k, const QString& name)
+std::optional<qvs::Refused> RemovalRefusal(const VisitDay& k, const QString& name)
 {
     RIMRESVOT closed;
     if (closed.SelectClosedByKey(k, {}) > 0)
@@ -39,7 +39,7 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
     if (paid.ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 ") + name +
                QStringLiteral("를 취소를 하실 수 있습니다.");
-    return {};
+    return std::nullopt;
 }
 
 desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
@@ -59,10 +59,10 @@ bool SplitPriced(const QString& EXMKND, const QString& PKAGRP)
     return EXMKND != QLatin1String("08") && !desk::IsCancerKind(EXMKND) && PKAGRP.trimmed().isEmpty();
 }
 
-QString NoPackageRefusal(bool hasPackage)
+std::optional<qvs::Refused> NoPackageRefusal(bool hasPackage)
 {
     if (hasPackage)
-        return {};
+        return std::nullopt;
     return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음 목록을 더블클릭하여 묶음을 선택하신 후 접수하실 수 있습니다.");
 }
 
@@ -177,7 +177,7 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
                                                                 .RCPTYP = QStringLiteral("N")})});
     RIMRESVMT().UpdatePackageCode(k, PackageTypesText(k), PackageNamesText(k));
     tx.commit();
-    return {c.package, oldC, c.insurance, c.choices};
+    return {.package = c.package, .workplace = oldC, .insurance = c.insurance, .choices = c.choices};
 }
 
 BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, const std::array<QString, 5>& classes,
@@ -358,8 +358,8 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
     if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen))
         return vpkgStale(*stale, in);
     if (in.status == QLatin1String("B") && !lines.empty()) {
-        out.message = RemovalRefusal(k, lines.front().PKGNME);
-        if (!out.message.isEmpty()) {
+        if (const std::optional<qvs::Refused> refused = RemovalRefusal(k, lines.front().PKGNME)) {
+            out.message = refused->words;
             out.ok = false;
             return out;
         }

@@ -3,6 +3,7 @@
 // engines (an employee file reserved, a duplicate number stopping the run, the
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
+#include "platform/core/Format.h"
 #include "support/ScreenDriver.h"
 #include "support/BadFiles.h"
 #include "support/ShortReadFile.h"
@@ -19,7 +20,6 @@
 #include "records/master/RIMPATBAT.h"
 #include "support/TwoWorkstations.h"
 #include "app/common/ExamineeNumber.h"
-#include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"
@@ -1757,8 +1757,11 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
     }
     // The pre-printed examination sheet of another form.
     EXPECT_EQ(imd002::ReportForBox("cbx_print7", "B"), "QuickRep2");
-    const rprint::PrintData d = imd002::GatherListedRow(
-        {{"P1", imdToday(), "1", "B", "01", "1", imdToday()}, "가가", "INS", "소음"}, "한국상사", "12345678");
+    const rprint::PrintData d = imd002::GatherListedRow({.day = {"P1", imdToday(), "1", "B", "01", "1", imdToday()},
+                                                         .PATNME = "가가",
+                                                         .INSUNO = "INS",
+                                                         .packageNames = "소음"},
+                                                        "한국상사", "12345678");
     const std::vector<report::Document> pages = imd002::ListedPages(d, {"cbx_print7"});
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(imdLabel(pages[0], "ql_openn2"), "12345678");
