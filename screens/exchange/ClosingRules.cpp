@@ -307,7 +307,7 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 {
     RIMMAGAMT r;
     const int n = r.ListReceiptsForClosing(from, to, form, filter);
-    return {from, to, form, filter, PaymentLines(r, n)};
+    return {.from = from, .to = to, .form = form, .filter = filter, .rows = PaymentLines(r, n)};
 }
 
 // ---- Open card requests ----
@@ -326,8 +326,12 @@ QStringList OpenCardRequests(const PaymentList& listed)
     QStringList out;
     for (int i = 0; i < n; ++i) {
         const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
-        const Receipt receipt{{q.PATNUM[i].trimmed(), q.EXMDAT[i].trimmed(), q.EXMSBK[i].trimmed(),
-                               q.EXMTYP[i].trimmed(), q.EXMKND[i].trimmed(), q.EXMSEQ[i].trimmed()},
+        const Receipt receipt{{.PATNUM = q.PATNUM[i].trimmed(),
+                               .EXMDAT = q.EXMDAT[i].trimmed(),
+                               .EXMSBK = q.EXMSBK[i].trimmed(),
+                               .EXMTYP = q.EXMTYP[i].trimmed(),
+                               .EXMKND = q.EXMKND[i].trimmed(),
+                               .EXMSEQ = q.EXMSEQ[i].trimmed()},
                               q.RECNUM[i].trimmed()};
         const bool onListedDay = day.isEmpty() || (day >= listed.from && day <= listed.to);
         if (onListedDay || (!q.RECNUM[i].trimmed().isEmpty() && receipts.contains(receipt)))

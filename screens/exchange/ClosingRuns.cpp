@@ -102,8 +102,8 @@ size_t qHash(const ClosingLine& l, size_t seed = 0)
 ClosingLine closingLine(const PaymentRow& r)
 {
     if (r.payment())
-        return {true, r.key, r.orddat, r.ordnum, r.kind};
-    return {false, r.key, r.recdat, r.recnum, {}};
+        return {.payment = true, .visit = r.key, .date = r.orddat, .number = r.ordnum, .kind = r.kind};
+    return {.payment = false, .visit = r.key, .date = r.recdat, .number = r.recnum, .kind = {}};
 }
 
 // Two readings of one line differ in its amount, what it owes or its closing stamp.
