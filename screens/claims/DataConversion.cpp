@@ -20,6 +20,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitMoves.h"
 #include "screens/claims/ClaimAmounts.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/results/TRLT011F1Rules.h"
 
 namespace req090 {
@@ -96,24 +97,20 @@ Outcome req090Closing(const ListedVisit& v)
                                stored.IADAMT};
     for (const QString& a : amounts)
         claimamt::WholeAmount(a);
-    auto amount = [](const QString& a) { return QString::number(claimamt::WholeAmount(a)); };
-    IMMAGAMTRow row = dayKeyed(v.day, IMMAGAMTRow{.ORDNUM = QStringLiteral("0"),
-                                                  .STATUS = v.STATUS,
-                                                  .INSUNO = stored.INSUNO,
-                                                  .PKGCOD = stored.PKGCOD,
-                                                  .PKGAMT = amount(stored.PKGAMT),
-                                                  .CSTAMT = amount(stored.CSTAMT),
-                                                  .INSAMT = amount(stored.INSAMT),
-                                                  .CADAMT = amount(stored.CADAMT),
-                                                  .PADAMT = amount(stored.PADAMT),
-                                                  .CASAMT = QStringLiteral("0"),
-                                                  .CARAMT = QStringLiteral("0"),
-                                                  .RECNUM = QStringLiteral("0"),
-                                                  .CUSTCD = v.CUSTCD,
-                                                  .REMARK = QStringLiteral("접수자료"),
-                                                  .RCPTYP = v.RCPTYP,
-                                                  .IADAMT = amount(stored.IADAMT)});
-    RIMMAGAMT().InsertWithNextOrderNumbers({row});
+    using claimamt::WholeAmount;
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(v.day, {.ORDDAT = v.day.ORDDAT,
+                                                                    .STATUS = v.STATUS,
+                                                                    .INSUNO = stored.INSUNO,
+                                                                    .PKGCOD = stored.PKGCOD,
+                                                                    .PKGAMT = WholeAmount(stored.PKGAMT),
+                                                                    .CSTAMT = WholeAmount(stored.CSTAMT),
+                                                                    .INSAMT = WholeAmount(stored.INSAMT),
+                                                                    .CADAMT = WholeAmount(stored.CADAMT),
+                                                                    .PADAMT = WholeAmount(stored.PADAMT),
+                                                                    .CUSTCD = v.CUSTCD,
+                                                                    .REMARK = QStringLiteral("접수자료"),
+                                                                    .RCPTYP = v.RCPTYP,
+                                                                    .IADAMT = WholeAmount(stored.IADAMT)})});
     tx.commit();
     return {};
 }

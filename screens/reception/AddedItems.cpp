@@ -14,6 +14,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/ROSBQUE01.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 
@@ -27,22 +28,22 @@ namespace {
 
 QString addxNum(qint64 v) { return QString::number(v); }
 
-IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark)
+// The charge row of an action carries what it changed of the visit's added
+// amounts, so that the visit's charge rows add up to what it is charged.
+IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark,
+                       const Totals& before, const Totals& after)
 {
-    const VisitDay& k = v.key;
-    IMMAGAMTRow r;
-    k.into(r);
-    r.ORDDAT = today;
-    r.ORDNUM = QStringLiteral("0");
-    r.STATUS = visit.STATUS;
-    r.INSUNO = visit.INSUNO;
-    r.PKGCOD = v.PKGCOD;
-    r.PKGAMT = r.CSTAMT = r.INSAMT = r.CASAMT = r.CARAMT = r.RECNUM = QStringLiteral("0");
-    r.ADDTYP = QStringLiteral("Y");
-    r.CUSTCD = v.CUSTCD;
-    r.REMARK = remark;
-    r.RCPTYP = QStringLiteral("N");
-    return r;
+    return desk::ChargeRow(v.key, {.ORDDAT = today,
+                                   .STATUS = visit.STATUS.text(),
+                                   .INSUNO = visit.INSUNO.text(),
+                                   .PKGCOD = v.PKGCOD,
+                                   .CADAMT = after.workplace - before.workplace,
+                                   .PADAMT = after.personal - before.personal,
+                                   .ADDTYP = QStringLiteral("Y"),
+                                   .CUSTCD = v.CUSTCD,
+                                   .REMARK = remark,
+                                   .RCPTYP = QStringLiteral("N"),
+                                   .IADAMT = after.insurer - before.insurer});
 }
 
 const QString kPaidRefusal = QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
@@ -55,15 +56,6 @@ Totals addxStored(const RIMRESVMT& visit)
     t.personal = fmt::Whole(visit.PADAMT.text());
     t.insurer = fmt::Whole(visit.IADAMT.text());
     return t;
-}
-
-// The charge row of an action carries what it changed of the visit's added
-// amounts, so that the visit's charge rows add up to what it is charged.
-void addxChargeChange(IMMAGAMTRow& charge, const Totals& before, const Totals& after)
-{
-    charge.CADAMT = addxNum(after.workplace - before.workplace);
-    charge.PADAMT = addxNum(after.personal - before.personal);
-    charge.IADAMT = addxNum(after.insurer - before.insurer);
 }
 
 // The receipts of the visit's order date, held. `open`: the first one unpaid
@@ -328,9 +320,8 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
         const Totals before = addxStored(visit);
         out.totals = Recalculate(v);
         if (!visit.PATNUM.text().isEmpty()) {
-            IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"));
-            addxChargeChange(charge, before, out.totals);
-            RIMMAGAMT().InsertWithNextOrderNumbers({charge});
+            RIMMAGAMT().InsertWithNextOrderNumbers(
+                {addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"), before, out.totals)});
             if (out.totals.personal > 0) {
                 // The open receipt owes what no other receipt of the day was paid or owes.
                 addxReceipts receipts;
@@ -480,9 +471,8 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     RIMRESVMT().UpdateAddedAmounts(k, addxNum(out.totals.workplace), addxNum(out.totals.personal),
                                    addxNum(out.totals.insurer));
     if (!visit.PATNUM.text().isEmpty()) {
-        IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"));
-        addxChargeChange(charge, before, out.totals);
-        RIMMAGAMT().InsertWithNextOrderNumbers({charge});
+        RIMMAGAMT().InsertWithNextOrderNumbers(
+            {addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"), before, out.totals)});
     }
     out.seen = kit::ReadVisitSeen(k);
     tx.commit();

@@ -15,6 +15,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/ChargeSplit.h"
 #include "screens/reception/VisitPrice.h"
 
@@ -28,23 +29,6 @@ namespace {
 QString vpkgNum(qint64 v) { return QString::number(v); }
 
 }  // namespace
-
-IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
-                      const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
-{
-    IMMAGAMTRow r;
-    k.into(r);
-    r.ORDDAT = today;
-    r.ORDNUM = QStringLiteral("0");
-    r.STATUS = STATUS;
-    r.INSUNO = INSUNO;
-    r.PKGCOD = PKGCOD;
-    r.CASAMT = r.CARAMT = r.RECNUM = r.IADAMT = QStringLiteral("0");
-    r.ADDTYP = r.RCPTYP = QStringLiteral("N");
-    r.CUSTCD = CUSTCD;
-    r.REMARK = remark;
-    return r;
-}
 
 std::optional<qvs::Refused> RemovalRefusal(const VisitDay& k, const QString& name)
 {
@@ -147,13 +131,19 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
         choices[o - 1] = QStringLiteral("1");
     }
     RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
-    IMMAGAMTRow first = ChargeRow(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수취소자료"));
-    first.PKGAMT = vpkgNum(-oldP);
-    first.CSTAMT = vpkgNum(-oldC);
-    first.INSAMT = vpkgNum(-oldI);
-    first.CADAMT = vpkgNum(-oldCad);
-    first.PADAMT = vpkgNum(-oldPad);
-    RIMMAGAMT().InsertWithNextOrderNumbers({first});
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = today,
+                                                                .STATUS = STATUS,
+                                                                .INSUNO = INSUNO,
+                                                                .PKGCOD = PKGCOD,
+                                                                .PKGAMT = -oldP,
+                                                                .CSTAMT = -oldC,
+                                                                .INSAMT = -oldI,
+                                                                .CADAMT = -oldCad,
+                                                                .PADAMT = -oldPad,
+                                                                .ADDTYP = QStringLiteral("N"),
+                                                                .CUSTCD = CUSTCD,
+                                                                .REMARK = QStringLiteral("접수취소자료"),
+                                                                .RCPTYP = QStringLiteral("N")})});
 
     RIMRESVPT sums;
     const int m = sums.SumInsuranceAmounts(k, {});
@@ -172,13 +162,19 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
     upd.CSTAMT = vpkgNum(oldC);
     upd.INSAMT = vpkgNum(c.insurance);
     RIMRESVOT().UpdateCancerClassesAndAmounts(upd);
-    IMMAGAMTRow second = ChargeRow(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수자료"));
-    second.PKGAMT = vpkgNum(c.package);
-    second.CSTAMT = vpkgNum(oldC);
-    second.INSAMT = vpkgNum(c.insurance);
-    second.CADAMT = vpkgNum(oldCad);
-    second.PADAMT = vpkgNum(oldPad);
-    RIMMAGAMT().InsertWithNextOrderNumbers({second});
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = today,
+                                                                .STATUS = STATUS,
+                                                                .INSUNO = INSUNO,
+                                                                .PKGCOD = PKGCOD,
+                                                                .PKGAMT = c.package,
+                                                                .CSTAMT = oldC,
+                                                                .INSAMT = c.insurance,
+                                                                .CADAMT = oldCad,
+                                                                .PADAMT = oldPad,
+                                                                .ADDTYP = QStringLiteral("N"),
+                                                                .CUSTCD = CUSTCD,
+                                                                .REMARK = QStringLiteral("접수자료"),
+                                                                .RCPTYP = QStringLiteral("N")})});
     RIMRESVMT().UpdatePackageCode(k, PackageTypesText(k), PackageNamesText(k));
     tx.commit();
     return {.package = c.package, .workplace = oldC, .insurance = c.insurance, .choices = c.choices};

@@ -16,11 +16,6 @@
 
 namespace vpkg {
 
-// A charge row of the visit dated `today` with its money zero, for a caller to
-// fill with the amounts it writes ("접수취소자료", "접수자료").
-IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
-                      const QString& PKGCOD, const QString& CUSTCD, const QString& remark);
-
 // The refusal of a change to a received visit's packages: closed for the day,
 // or a paid receipt of its examination date; none when the change may go on.
 std::optional<qvs::Refused> RemovalRefusal(const VisitDay& key, const QString& packageName);

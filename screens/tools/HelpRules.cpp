@@ -33,11 +33,11 @@
 #include "app/kit/VisitSeen.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 #include "screens/reception/ReceptionAmounts.h"
 #include "screens/reception/TIMD010F1Rules.h"
-#include "screens/reception/VisitPackages.h"
 #include "screens/reception/VisitPrice.h"
 
 #include <QDir>
@@ -573,14 +573,20 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
         // The reception's money rows follow: its amounts reversed, then the new ones.
         const qint64 cad = fmt::Whole(v.CADAMT), pad = fmt::Whole(v.PADAMT), iad = fmt::Whole(v.IADAMT);
         const auto charge = [&](const QString& remark, qint64 sign, qint64 P, qint64 C, qint64 I) {
-            IMMAGAMTRow m = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, remark);
-            m.PKGAMT = QString::number(sign * P);
-            m.CSTAMT = QString::number(sign * C);
-            m.INSAMT = QString::number(sign * I);
-            m.CADAMT = QString::number(sign * cad);
-            m.PADAMT = QString::number(sign * pad);
-            m.IADAMT = QString::number(sign * iad);
-            return m;
+            return desk::ChargeRow(k, {.ORDDAT = today,
+                                       .STATUS = QStringLiteral("B"),
+                                       .INSUNO = v.INSUNO,
+                                       .PKGCOD = v.PKGCOD,
+                                       .PKGAMT = sign * P,
+                                       .CSTAMT = sign * C,
+                                       .INSAMT = sign * I,
+                                       .CADAMT = sign * cad,
+                                       .PADAMT = sign * pad,
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .CUSTCD = v.CUSTCD,
+                                       .REMARK = remark,
+                                       .RCPTYP = QStringLiteral("N"),
+                                       .IADAMT = sign * iad});
         };
         RIMMAGAMT().InsertWithNextOrderNumbers({charge(QStringLiteral("접수취소자료"), -1, oldP, oldC, oldI),
                                                 charge(QStringLiteral("접수자료"), 1, a->P, a->C, a->I)});
