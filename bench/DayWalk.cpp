@@ -1,10 +1,10 @@
 #include "bench/DayWalk.h"
 
 #include "app/card/CardTerminal.h"
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Printers.h"
 #include "platform/core/Settings.h"
@@ -89,9 +89,11 @@ std::vector<Person> People(const QString& year, int count, bool oneWorkplace)
     std::vector<Person> out;
     auto add = [&](int age, bool male, const char* workplace, const char* kind, const char* factor) {
         const int n = int(out.size()) + 1;
-        out.push_back({residentNo(year, age, male, n), QStringLiteral("수검자%1").arg(n, 2, 10, QLatin1Char('0')),
-                       QString::fromLatin1(oneWorkplace ? "W0001" : workplace), QString::fromLatin1(kind),
-                       QString::fromLatin1(factor)});
+        out.push_back({.resno = residentNo(year, age, male, n),
+                       .name = QStringLiteral("수검자%1").arg(n, 2, 10, QLatin1Char('0')),
+                       .workplace = QString::fromLatin1(oneWorkplace ? "W0001" : workplace),
+                       .kind = QString::fromLatin1(kind),
+                       .factor = QString::fromLatin1(factor)});
     };
     while (int(out.size()) < count) {
         const size_t block = out.size();
@@ -247,10 +249,22 @@ void Day::storeMasters()
         const char *group, *code, *name, *type = "";
     };
     const Code codes[] = {
-        {"SBK", "1", "상반기"},    {"TYP", "A", "일반"},       {"KND", "01", "일반검진"}, {"KND", "02", "특수검진"},
-        {"KND", "04", "암검진"},   {"KND", "07", "생애전환기"}, {"SEQ", "1", "1차"},       {"SEQ", "2", "2차"},
-        {"DOT", "D01", "김의사"},  {"HOS", "H01", "한빛병원", "12345678"},  {"QUS", "Q01", "문항"},      {"IND", "I01", "제조업"},   {"UPJ", "U01", "전자"},
-        {"JBG", "J01", "서울청"},  {"JDO", "01", "박지도"},    {"SIZ", "1", "소규모"},
+        {.group = "SBK", .code = "1", .name = "상반기"},
+        {.group = "TYP", .code = "A", .name = "일반"},
+        {.group = "KND", .code = "01", .name = "일반검진"},
+        {.group = "KND", .code = "02", .name = "특수검진"},
+        {.group = "KND", .code = "04", .name = "암검진"},
+        {.group = "KND", .code = "07", .name = "생애전환기"},
+        {.group = "SEQ", .code = "1", .name = "1차"},
+        {.group = "SEQ", .code = "2", .name = "2차"},
+        {.group = "DOT", .code = "D01", .name = "김의사"},
+        {.group = "HOS", .code = "H01", .name = "한빛병원", .type = "12345678"},
+        {.group = "QUS", .code = "Q01", .name = "문항"},
+        {.group = "IND", .code = "I01", .name = "제조업"},
+        {.group = "UPJ", .code = "U01", .name = "전자"},
+        {.group = "JBG", .code = "J01", .name = "서울청"},
+        {.group = "JDO", .code = "01", .name = "박지도"},
+        {.group = "SIZ", .code = "1", .name = "소규모"},
     };
     for (const Code& c : codes) {
         IMOCODMTRow row{.GRPCOD = c.group, .DTLCOD = c.code, .DTLNME = QString::fromUtf8(c.name),
@@ -265,12 +279,66 @@ void Day::storeMasters()
         const char* type;  // result type
     };
     const Item items[] = {
-        {"B003017", "요비중", "L10", "01", 2000, 2000, "D"}, {"L2001", "혈색소", "L20", "01", 3000, 3000, "D"},
-        {"G2101", "흉부방사선", "R10", "02", 10000, 10000, "C"}, {"E100", "순음청력", "E10", "03", 9000, 9000, "D"},
-        {"L3001", "골밀도", "L30", "04", 8000, 8000, "D"},      {"C4001", "위내시경", "C10", "05", 40000, 36000, "C"},
-        {"OY001", "구강검진", "O10", "06", 6000, 6000, "C"},      {"HA001", "신장", "A10", "07", 0, 0, "D"},
-        {"HA002", "체중", "A10", "07", 0, 0, "D"},             {"HA003", "체질량지수", "A10", "07", 0, 0, "D"},
-        {"HB001", "수축기혈압", "A10", "07", 1000, 1000, "D"},  {"HB002", "이완기혈압", "A10", "07", 0, 0, "D"},
+        {.code = "B003017",
+         .name = "요비중",
+         .slip = "L10",
+         .group = "01",
+         .amount = 2000,
+         .insurance = 2000,
+         .type = "D"},
+        {.code = "L2001",
+         .name = "혈색소",
+         .slip = "L20",
+         .group = "01",
+         .amount = 3000,
+         .insurance = 3000,
+         .type = "D"},
+        {.code = "G2101",
+         .name = "흉부방사선",
+         .slip = "R10",
+         .group = "02",
+         .amount = 10000,
+         .insurance = 10000,
+         .type = "C"},
+        {.code = "E100",
+         .name = "순음청력",
+         .slip = "E10",
+         .group = "03",
+         .amount = 9000,
+         .insurance = 9000,
+         .type = "D"},
+        {.code = "L3001",
+         .name = "골밀도",
+         .slip = "L30",
+         .group = "04",
+         .amount = 8000,
+         .insurance = 8000,
+         .type = "D"},
+        {.code = "C4001",
+         .name = "위내시경",
+         .slip = "C10",
+         .group = "05",
+         .amount = 40000,
+         .insurance = 36000,
+         .type = "C"},
+        {.code = "OY001",
+         .name = "구강검진",
+         .slip = "O10",
+         .group = "06",
+         .amount = 6000,
+         .insurance = 6000,
+         .type = "C"},
+        {.code = "HA001", .name = "신장", .slip = "A10", .group = "07", .amount = 0, .insurance = 0, .type = "D"},
+        {.code = "HA002", .name = "체중", .slip = "A10", .group = "07", .amount = 0, .insurance = 0, .type = "D"},
+        {.code = "HA003", .name = "체질량지수", .slip = "A10", .group = "07", .amount = 0, .insurance = 0, .type = "D"},
+        {.code = "HB001",
+         .name = "수축기혈압",
+         .slip = "A10",
+         .group = "07",
+         .amount = 1000,
+         .insurance = 1000,
+         .type = "D"},
+        {.code = "HB002", .name = "이완기혈압", .slip = "A10", .group = "07", .amount = 0, .insurance = 0, .type = "D"},
     };
     for (const Item& i : items) {
         QVSITEMTRow row{.EXAMYY = year, .EXMCOD = i.code, .EXMNMK = QString::fromUtf8(i.name),
@@ -296,11 +364,14 @@ void Day::storeMasters()
         QStringList items;
     };
     const Package packages[] = {
-        {"P0001", "일반검진", "01", {"B003017", "L2001", "G2101", "HA001", "HA002", "HA003", "HB001", "HB002"}},
-        {"N001", "소음", "02", {"E100"}},
-        {"L001", "생애전환", "07", {"L3001"}},
-        {"C001", "위암", "04", {"C4001"}},
-        {"O001", "구강", "01", {"OY001"}},
+        {.code = "P0001",
+         .name = "일반검진",
+         .kind = "01",
+         .items = {"B003017", "L2001", "G2101", "HA001", "HA002", "HA003", "HB001", "HB002"}},
+        {.code = "N001", .name = "소음", .kind = "02", .items = {"E100"}},
+        {.code = "L001", .name = "생애전환", .kind = "07", .items = {"L3001"}},
+        {.code = "C001", .name = "위암", .kind = "04", .items = {"C4001"}},
+        {.code = "O001", .name = "구강", .kind = "01", .items = {"OY001"}},
     };
     for (const Package& p : packages) {
         qint64 total = 0, insurance = 0;
@@ -364,7 +435,7 @@ void Day::storeMasters()
         row.MANANO = QStringLiteral("M%1").arg(w.code);
         row.REQTYP = "Y";  // its special checkups are transmitted
         row.NATITP = "N";  // no state subsidy
-        DAY_NEED(!(ima060::CheckWorkplace(row).refused())) << ima060::CheckWorkplace(row).message.toStdString();
+        DAY_NEED(!(ima060::CheckWorkplace(row).has_value())) << ima060::CheckWorkplace(row)->words.toStdString();
         const ima060::SavedWorkplace saved = ima060::SaveWorkplace(row, false, year, {"01", "02", "04", "07"});
         DAY_NEED(saved.inserted);
         DAY_NEED((saved.packagesAdded) == (5)) << w.code;
@@ -383,9 +454,9 @@ void Day::storeMasters()
                         .CUSTNM = value("SELECT CUSTNM FROM IMCUSTMT WHERE CUSTCD = :C",
                                         {{"C", db::Value::fromText(p.workplace)}})};
         const auto refused = ima050::CheckEntries(row, {});
-        DAY_NEED(!(refused.has_value())) << p.name.toStdString() << " " << refused->message.toStdString() << " "
-                                          << p.resno.toStdString() << " " << row.BITDAT.toStdString();
-        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {"A", year, {}, G_SiteCode});
+        DAY_NEED(!(refused.has_value())) << p.name.toStdString() << " " << refused->words.toStdString() << " "
+                                         << p.resno.toStdString() << " " << row.BITDAT.toStdString();
+        const ima050::SaveOutcome saved = ima050::SaveExaminee(row, {}, {.formCode = "A", .year = year, .mobileTeam = {}, .siteCode = G_SiteCode});
         DAY_NEED((saved.kind) == (ima050::Saved::Inserted)) << p.name.toStdString();
     }
 }
@@ -454,8 +525,11 @@ void Day::receive()
         TIMD010F1 desk;
         desk.show();
         for (const Person& p : people) {
-            if (onReception)
-                onReception();
+            auto part = [this](const char* what) {
+                if (onReception)
+                    onReception(what);
+            };
+            part("the examinee picked in the day's reservations");
             // The clerk picks the examinee by name in the day's reservations (the
             // walk's names are the examinees' own); the desk shows the resident number.
             auto* reserved = child<QTableWidget>(&desk, "AdvStringGrid3");
@@ -470,6 +544,7 @@ void Day::receive()
             DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("A")) << p.name.toStdString();
             if (p.paysAtDesk)
                 child<QAbstractButton>(&desk, "rg_custyp_2")->click();
+            part("the reception saved");
             press(&desk, "bbt_acpsav");
             // The specimens collected and their labels printed from the desk's dialog.
             bool collected = false;
@@ -483,6 +558,7 @@ void Day::receive()
                 if (d->isVisible())
                     d->reject();
             });
+            part("the specimens collected, their labels printed");
             press(&desk, "bbt_spcprn");
             DAY_NEED(collected) << p.name;
             DAY_NEED((child<QLabel>(&desk, "pn_status")->text()) == ("B"))
@@ -593,8 +669,14 @@ void Day::confirmAndReexamine()
     // One re-examination of the blood pressure, a week later.
     const VisitDay first = visits().front();
     const VisitKey second = reexam::InRound(first, "2");
-    reexam::AddPackageLines(second, year, {{"R0001", "혈압재검", "1", "1000", "0", "1000"}});
-    reexam::Reserve({first, first.ORDDAT, QDate::currentDate().addDays(7).toString("yyyyMMdd"), "W0001", year});
+    reexam::AddPackageLines(
+        second, year,
+        {{.PKGCOD = "R0001", .PKGNME = "혈압재검", .PKGTYP = "1", .PKGAMT = "1000", .CSTAMT = "0", .INSAMT = "1000"}});
+    reexam::Reserve({.first = first,
+                     .firstORDDAT = first.ORDDAT,
+                     .ORDDAT = QDate::currentDate().addDays(7).toString("yyyyMMdd"),
+                     .CUSTCD = "W0001",
+                     .EXAMYY = year});
 }
 
 std::vector<PrintedReport> Day::printReports(const QString& workplace)
@@ -802,7 +884,8 @@ InsurerClaim Day::claimInsurer()
     // The second tab: "생성" of each claim's records, then its files.
     qvs::Config::setValue("DataFolder", folder_);
     for (const ClaimRow& c : loadClaims(general, today, today, {})) {
-        const BuildRun built = buildGeneralClaim(c, {year, today, today, "W0001"});
+        const BuildRun built = buildGeneralClaim(
+            c, {.businessYear = year, .claimDate = today, .closingDate = today, .corporationCode = "W0001"});
         DAY_NEED(built.ok) << built.message.toStdString();
         const FilePlan plan = planClaimFiles(general, c, year);
         DAY_NEED(plan.ok()) << plan.message.toStdString();

@@ -104,8 +104,10 @@ public:
     QString today, year;
     std::vector<Person> people;
     QStringList messages, questions;
-    // Called as each examinee's turn at the desk begins (the benchmark's listing).
-    std::function<void()> onReception;
+    // Called as each part of an examinee's turn at the desk begins, with what it
+    // is for: the examinee picked, the reception saved, the specimens collected
+    // (the benchmark's listing).
+    std::function<void(const char* part)> onReception;
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) const;

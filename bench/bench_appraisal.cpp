@@ -28,7 +28,8 @@ constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
 constexpr int kWorkplaces = 40;
-const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, kWorkplaces};
+const bench::Year kYear{
+    .days = kDays, .visitsPerDay = kVisitsPerDay, .examinees = kExaminees, .workplaces = kWorkplaces};
 
 QString day(int d)
 {

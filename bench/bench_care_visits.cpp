@@ -170,8 +170,14 @@ void fillCareResults(const IMRESVMTRow& v, int round, QList<vc080::CareVisit>& v
     q.QUE072 = QStringLiteral("NYNNNNYNNNYNNN");
     q.QUE091 = QStringLiteral("12312312312");
     RIMOBBQMT().Insert(q);
-    visits << vc080::CareVisit{
-        {v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ}, v.ORDDAT, QStringLiteral("8001011000000")};
+    visits << vc080::CareVisit{{.PATNUM = v.PATNUM,
+                                .EXMDAT = v.EXMDAT,
+                                .EXMSBK = v.EXMSBK,
+                                .EXMTYP = v.EXMTYP,
+                                .EXMKND = v.EXMKND,
+                                .EXMSEQ = v.EXMSEQ},
+                               v.ORDDAT,
+                               QStringLiteral("8001011000000")};
 }
 
 // What the care screen's load reads and derives for a visit, without a window.
@@ -265,7 +271,14 @@ void benchCare(const QString& engine, const db::ConnectionSpec& connection, int 
     QList<vc080::ListRow> listed;
     for (int i = 0; i < loaded.size() && listed.size() < 300; ++i) {
         const vc080::CareVisit& v = loaded[i];
-        listed << vc080::ListRow{v.key, v.ORDDAT, QStringLiteral("수검자"), {}, {}, {}, v.RESNO, {}};
+        listed << vc080::ListRow{.key = v.key,
+                                 .ORDDAT = v.ORDDAT,
+                                 .PATNME = QStringLiteral("수검자"),
+                                 .PKGNME = {},
+                                 .CUSTNM = {},
+                                 .DEPTNM = {},
+                                 .RESNO = v.RESNO,
+                                 .PKGCOD = {}};
     }
     // The judgement of the listed visits: written anew (their onset-risk rows
     // removed before each run, untimed), then over the rows it wrote; median of five.

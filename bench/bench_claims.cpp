@@ -134,11 +134,13 @@ void benchClaims(const QString& name, const db::ConnectionSpec& connection, int 
         {"SelectSecondRoundResults", [&] { RIMREQUMT().SelectSecondRoundResults(patnum, "01", "1", day); }},
         {"SelectJudgementFlags",
          [&] {
-             RIMREQUMT().SelectJudgementFlags({patnum, day, "1", "1", "01", "1"}, day);
+             RIMREQUMT().SelectJudgementFlags(
+                 {.PATNUM = patnum, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = "1"}, day);
          }},
         {"SelectOtherJudgementFlags",
          [&] {
-             RIMREQUMT().SelectOtherJudgementFlags({patnum, day, "1", "1", "01", "1"}, day);
+             RIMREQUMT().SelectOtherJudgementFlags(
+                 {.PATNUM = patnum, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = "1"}, day);
          }},
         {"SumGeneralClaimUnit", [&] { RIMREQUMT().SumGeneralClaimUnit("1", claim, unit); }},
         {"SumGeneralClaimUnitTotals", [&] { RIMREQUMT().SumGeneralClaimUnitTotals("1", claim, unit); }},

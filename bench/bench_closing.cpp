@@ -39,7 +39,7 @@
 namespace {
 
 constexpr int kWorkplaces = 40;
-bench::Year kYear{250, 240, 20000, kWorkplaces};
+bench::Year kYear{.days = 250, .visitsPerDay = 240, .examinees = 20000, .workplaces = kWorkplaces};
 
 QDate benchDate(int d) { return kYear.date(d); }
 QString day(int d) { return kYear.day(d); }

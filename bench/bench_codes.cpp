@@ -195,7 +195,7 @@ int main(int argc, char** argv)
                     sink += d.run({g.toStdString(), c.toStdString()}, out) + (out.empty() ? 0 : out[2].size());
             };
         };
-        Row row{"SelectByKey", 1.15, 0, 0, 0};
+        Row row{.name = "SelectByKey", .target = 1.15, .record = 0, .direct = 0, .directEach = 0};
         bestOf(record, direct(once), direct(each), row.record, row.direct, row.directEach);
         table.push_back(row);
     }
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
                     sink += d.run({g.toStdString(), "%" + t.toStdString() + "%"}, out) + out.size();
             };
         };
-        Row row{"ListUsed", 1.5, 0, 0, 0};
+        Row row{.name = "ListUsed", .target = 1.5, .record = 0, .direct = 0, .directEach = 0};
         bestOf(record, direct(once), direct(each), row.record, row.direct, row.directEach);
         table.push_back(row);
     }

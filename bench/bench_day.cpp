@@ -7,7 +7,9 @@
 // files at most 10 s, the closing at most 5 s. `--desk` stops after the
 // reception. With $QVS_BENCH_STATEMENTS set, the statements of the desk are
 // caught and listed: each text with how often a reception sends it, then the
-// statements of the last reception in order. The exit status is 1 when a goal
+// statements of the last reception in order and their count by what they are
+// for (each part of the turn: its reads before a save, the save's transaction,
+// the reads after it). The exit status is 1 when a goal
 // is missed or a step stops.
 //
 //   build/qvs_bench_day [examinees ...] [--desk]
@@ -107,6 +109,49 @@ db::ConnectionSpec logged(const db::ConnectionSpec& c, const std::shared_ptr<Sta
     return out;
 }
 
+// Where each part of the last examinee's turn begins in the log, and what it is for.
+using TurnParts = std::vector<std::pair<qsizetype, QString>>;
+
+// What a statement of a part is for: a save's transaction, the reads before it
+// (its checks) and after it (what the screen shows of it), or the part's own reads.
+QString statementPurpose(const QString& part, bool saves, bool inTransaction, bool afterTransaction)
+{
+    if (!saves)
+        return part;
+    if (inTransaction)
+        return part + QStringLiteral(": its transaction");
+    if (afterTransaction)
+        return part + QStringLiteral(": the reads after it");
+    return part + QStringLiteral(": the reads before it");
+}
+
+// The statements of the last turn grouped by what they are for, each group with
+// its count, in the order of the turn.
+void listTurnByPurpose(const StatementLog& log, const TurnParts& parts)
+{
+    std::printf("    the last examinee's turn by what its statements are for:\n");
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const qsizetype begin = parts[p].first;
+        const qsizetype end = p + 1 < parts.size() ? parts[p + 1].first : log.texts.size();
+        std::vector<std::pair<QString, int>> groups;
+        bool inTransaction = false, transactionSeen = false;
+        const bool saves = std::find(log.texts.begin() + begin, log.texts.begin() + end, QStringLiteral("BEGIN")) !=
+                           log.texts.begin() + end;
+        for (qsizetype i = begin; i < end; ++i) {
+            const QString& text = log.texts[i];
+            const bool begins = text == u"BEGIN", ends = text == u"COMMIT" || text == u"ROLLBACK";
+            const QString purpose = statementPurpose(parts[p].second, saves, inTransaction || begins, transactionSeen);
+            if (groups.empty() || groups.back().first != purpose)
+                groups.push_back({purpose, 0});
+            ++groups.back().second;
+            inTransaction = (inTransaction || begins) && !ends;
+            transactionSeen = transactionSeen || ends;
+        }
+        for (const auto& [purpose, n] : groups)
+            std::printf("    %6d  %s\n", n, qPrintable(purpose));
+    }
+}
+
 // The statements of a step (`from` on in the log): each text with how often an
 // examinee's turn sends it and the milliseconds it takes a turn, most often first;
 // then those of the last turn (from `lastTurn` on) in order.
@@ -165,21 +210,34 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& unlogged, int exa
     const QString year = QString::number(QDate::currentDate().year());
     daywalk::Day day(folder.path(), daywalk::People(year, examinees, true));
     qsizetype turnStart = 0;  // where the last examinee's turn at the desk begins in the log
+    TurnParts turnParts;      // and where each of its parts begins
     if (listing)
-        day.onReception = [&] { turnStart = log->texts.size(); };
+        day.onReception = [&](const char* part) {
+            if (std::string_view(part) == std::string_view("the examinee picked in the day's reservations")) {
+                turnStart = log->texts.size();
+                turnParts.clear();
+            }
+            turnParts.push_back({log->texts.size(), QString::fromUtf8(part)});
+        };
     const std::vector<DayStep> steps = {
-        {"masters", [](daywalk::Day& d) { d.storeMasters(); }},
-        {"bulk reservation", [](daywalk::Day& d) { d.reserve(); }},
-        {"reception at the desk", [](daywalk::Day& d) { d.receive(); }, 0.03, true, 30},
-        {"results: OMR, one-item file, typed, requested", [](daywalk::Day& d) { d.enterResults(); }},
-        {"automatic judgement", [](daywalk::Day& d) { d.judgeAutomatically(); }, 10},
-        {"confirmation and re-examination", [](daywalk::Day& d) { d.confirmAndReexamine(); }},
-        {"personal reports to PDF", [](daywalk::Day& d) { d.printReports(QStringLiteral("W0001")); }, 120},
-        {"payments", [](daywalk::Day& d) { d.takePayments(); }},
-        {"workplace billing", [](daywalk::Day& d) { d.billWorkplace(QStringLiteral("W0001")); }},
-        {"insurer claim and its files", [](daywalk::Day& d) { d.claimInsurer(); }, 10},
-        {"transmission file", [](daywalk::Day& d) { d.writeTransmission(QStringLiteral("W0001")); }},
-        {"daily closing", [](daywalk::Day& d) { d.closeDay(); }, 5},
+        {.name = "masters", .run = [](daywalk::Day& d) { d.storeMasters(); }},
+        {.name = "bulk reservation", .run = [](daywalk::Day& d) { d.reserve(); }},
+        {.name = "reception at the desk",
+         .run = [](daywalk::Day& d) { d.receive(); },
+         .goalSeconds = 0.03,
+         .perExaminee = true,
+         .goalStatements = 30},
+        {.name = "results: OMR, one-item file, typed, requested", .run = [](daywalk::Day& d) { d.enterResults(); }},
+        {.name = "automatic judgement", .run = [](daywalk::Day& d) { d.judgeAutomatically(); }, .goalSeconds = 10},
+        {.name = "confirmation and re-examination", .run = [](daywalk::Day& d) { d.confirmAndReexamine(); }},
+        {.name = "personal reports to PDF",
+         .run = [](daywalk::Day& d) { d.printReports(QStringLiteral("W0001")); },
+         .goalSeconds = 120},
+        {.name = "payments", .run = [](daywalk::Day& d) { d.takePayments(); }},
+        {.name = "workplace billing", .run = [](daywalk::Day& d) { d.billWorkplace(QStringLiteral("W0001")); }},
+        {.name = "insurer claim and its files", .run = [](daywalk::Day& d) { d.claimInsurer(); }, .goalSeconds = 10},
+        {.name = "transmission file", .run = [](daywalk::Day& d) { d.writeTransmission(QStringLiteral("W0001")); }},
+        {.name = "daily closing", .run = [](daywalk::Day& d) { d.closeDay(); }, .goalSeconds = 5},
     };
     std::printf("%s: %d examinees of one workplace\n", qPrintable(engine), examinees);
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
@@ -228,8 +286,10 @@ bool benchDay(const QString& engine, const db::ConnectionSpec& unlogged, int exa
             goal += QStringLiteral("  [cpu %1 ms per examinee]").arg((cpuMs() - cpuBefore) / examinees, 0, 'f', 1);
         std::printf("  %-46s %8.2f s  %7.1f statements per examinee  %s\n", step.name, seconds, statements,
                     qPrintable(goal));
-        if (listing && step.goalStatements > 0)
+        if (listing && step.goalStatements > 0) {
             listStatements(*log, qsizetype(before), examinees, turnStart);
+            listTurnByPurpose(*log, turnParts);
+        }
     }
     std::printf("  %s\n", met ? "every goal met" : "a goal NOT met");
     return met;

@@ -38,9 +38,11 @@ std::vector<fieldx::ListedVisit> fieldxFill()
                 e.RESLT1 = QString::number((v + n) % 30);
                 RIMEXAMMT().Insert(e);
             }
-            listed.push_back({VisitDay::of(r), QStringLiteral("수검자"),
-                              QStringLiteral("80010112%1").arg(v, 5, 10, QLatin1Char('0')), QStringLiteral("2025"),
-                              v + 1});
+            listed.push_back({.day = VisitDay::of(r),
+                              .name = QStringLiteral("수검자"),
+                              .RESNO = QStringLiteral("80010112%1").arg(v, 5, 10, QLatin1Char('0')),
+                              .EXAMYY = QStringLiteral("2025"),
+                              .row = v + 1});
         });
     tx.commit();
     // The list's resident numbers are the examinees' own.

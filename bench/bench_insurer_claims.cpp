@@ -140,8 +140,10 @@ void benchCancerBuild()
     claim.reqtyp = QStringLiteral("1");
     claim.healtp = QStringLiteral("N");
     reportBuild("cancer \"생성\" over the claim", [&] {
-        return buildCancerClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"), QStringLiteral("20251215"),
-                                        QStringLiteral("H0613")});
+        return buildCancerClaim(claim, {.businessYear = QStringLiteral("2025"),
+                                        .claimDate = QStringLiteral("20250131"),
+                                        .closingDate = QStringLiteral("20251215"),
+                                        .corporationCode = QStringLiteral("H0613")});
     });
 }
 
@@ -185,8 +187,10 @@ void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int
     claim.reqtyp = QStringLiteral("1");
     claim.highestRound = QStringLiteral("1");
     reportBuild("\"생성\" over the claim", [&] {
-        return buildGeneralClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"),
-                                         QStringLiteral("20251215"), QStringLiteral("H0613")});
+        return buildGeneralClaim(claim, {.businessYear = QStringLiteral("2025"),
+                                         .claimDate = QStringLiteral("20250131"),
+                                         .closingDate = QStringLiteral("20251215"),
+                                         .corporationCode = QStringLiteral("H0613")});
     });
     UnitsTab tab;
     const double loaded = bench::best(1, [&](int) { tab = loadUnitsTab(general, claim, false); });

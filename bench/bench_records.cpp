@@ -317,26 +317,69 @@ int runRecordsBenchmark(const QStringList& args)
     // A read into a record declared for it, as the screens mostly read a row (a
     // temporary, value-initialized, would first be zeroed whole).
     const std::vector<Case> cases = {
-        {"code key read (7 columns)", 1.15, false,
-         [&](int i) { RIMOCODMT r; r.SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
-        {"workplace key read (61)", 1.15, false,
-         [&](int i) { RIMCUSTMT r; r.SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
-        {"examinee key read (30)", 1.15, false, [&](int i) { RIMPATBAT r; r.SelectByResidentNumber(resnos[size_t(i)]); }},
-        {"visit key read (80)", 1.15, false,
-         [&](int i) { RIMRESVMT r; r.SelectByKey(visitKeys[size_t(i)]); }},
-        {"code list (300 rows)", 1.3, false,
-         [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
-        {"workplace's examinees", 1.3, false,
-         [&](int i) { RIMPATBAT().ListByWorkplace(workplaceCodes[size_t(i)], none); }},
-        {"workplace update in a transaction", 1.5, true,
-         [&](int i) { RIMCUSTMT().UpdateRegistration(updates[size_t(i)]); }},
-        {"examinee update in a transaction", 1.5, true, [&](int i) { RIMPATBAT().Update(examineeUpdates[size_t(i)]); }},
-        {"code insert, 200 a transaction", 1.5, true, [&](int i) { RIMOCODMT().Insert(codeInserts[size_t(i)]); },
-         "DELETE FROM IMOCODMT WHERE GRPCOD = 'BN'"},
-        {"examinee insert, 200 a transaction", 1.5, true, [&](int i) { RIMPATBAT().Insert(examineeInserts[size_t(i)]); },
-         "DELETE FROM IMPATBAT WHERE RESNO < '1'"},
-        {"visit insert, 200 a transaction", 1.5, true, [&](int i) { RIMRESVMT().Insert(visitInserts[size_t(i)]); },
-         "DELETE FROM IMRESVMT WHERE PATNUM LIKE 'B%'"},
+        {.name = "code key read (7 columns)",
+         .target = 1.15,
+         .writer = false,
+         .record =
+             [&](int i) {
+                 RIMOCODMT r;
+                 r.SelectByKey(groups[size_t(i)], details[size_t(i)]);
+             }},
+        {.name = "workplace key read (61)",
+         .target = 1.15,
+         .writer = false,
+         .record =
+             [&](int i) {
+                 RIMCUSTMT r;
+                 r.SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1"));
+             }},
+        {.name = "examinee key read (30)",
+         .target = 1.15,
+         .writer = false,
+         .record =
+             [&](int i) {
+                 RIMPATBAT r;
+                 r.SelectByResidentNumber(resnos[size_t(i)]);
+             }},
+        {.name = "visit key read (80)",
+         .target = 1.15,
+         .writer = false,
+         .record =
+             [&](int i) {
+                 RIMRESVMT r;
+                 r.SelectByKey(visitKeys[size_t(i)]);
+             }},
+        {.name = "code list (300 rows)",
+         .target = 1.3,
+         .writer = false,
+         .record = [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
+        {.name = "workplace's examinees",
+         .target = 1.3,
+         .writer = false,
+         .record = [&](int i) { RIMPATBAT().ListByWorkplace(workplaceCodes[size_t(i)], none); }},
+        {.name = "workplace update in a transaction",
+         .target = 1.5,
+         .writer = true,
+         .record = [&](int i) { RIMCUSTMT().UpdateRegistration(updates[size_t(i)]); }},
+        {.name = "examinee update in a transaction",
+         .target = 1.5,
+         .writer = true,
+         .record = [&](int i) { RIMPATBAT().Update(examineeUpdates[size_t(i)]); }},
+        {.name = "code insert, 200 a transaction",
+         .target = 1.5,
+         .writer = true,
+         .record = [&](int i) { RIMOCODMT().Insert(codeInserts[size_t(i)]); },
+         .clear = "DELETE FROM IMOCODMT WHERE GRPCOD = 'BN'"},
+        {.name = "examinee insert, 200 a transaction",
+         .target = 1.5,
+         .writer = true,
+         .record = [&](int i) { RIMPATBAT().Insert(examineeInserts[size_t(i)]); },
+         .clear = "DELETE FROM IMPATBAT WHERE RESNO < '1'"},
+        {.name = "visit insert, 200 a transaction",
+         .target = 1.5,
+         .writer = true,
+         .record = [&](int i) { RIMRESVMT().Insert(visitInserts[size_t(i)]); },
+         .clear = "DELETE FROM IMRESVMT WHERE PATNUM LIKE 'B%'"},
     };
 
     std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, paired runs in both orders\n",

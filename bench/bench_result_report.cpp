@@ -160,8 +160,11 @@ void fillCancer(db::Session& s)
         struct Finding {
             const char *table, *type, *code, *site, *name;
         };
-        for (const Finding& f : {Finding{"IMCANMNT", "1", "C02", "C01", "종괴"}, Finding{"IMCANMNT", "2", "C04", "C05", "미세석회화"},
-                                 Finding{"IMCANCNT", "2", "C02", "C03", "용종"}, Finding{"IMCANHNT", "1", "C06", "C05", "간암의심"}})
+        for (const Finding& f :
+             {Finding{.table = "IMCANMNT", .type = "1", .code = "C02", .site = "C01", .name = "종괴"},
+              Finding{.table = "IMCANMNT", .type = "2", .code = "C04", .site = "C05", .name = "미세석회화"},
+              Finding{.table = "IMCANCNT", .type = "2", .code = "C02", .site = "C03", .name = "용종"},
+              Finding{.table = "IMCANHNT", .type = "1", .code = "C06", .site = "C05", .name = "간암의심"}})
             s.execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, "
                                      "JUGCOD, LESCOD, CANDAT, JUGNME, LESNME) VALUES (:P, :D, '1', 'A', '04', '1', :D, "
                                      ":T, :F, :L, :D, :N, :S)")

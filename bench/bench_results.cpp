@@ -172,7 +172,7 @@ double timed(const std::function<void()>& f)
 
 void benchResults(const QString& engine, const db::ConnectionSpec& connection, int days)
 {
-    const bench::Year year{days, 240, kExaminees, 40};
+    const bench::Year year{.days = days, .visitsPerDay = 240, .examinees = kExaminees, .workplaces = 40};
     const auto day = [&year](int d) { return year.day(d); };
     const double filled = bench::filledDatabase(connection, kTables, [&] {
         fill(year);

@@ -201,66 +201,90 @@ void statScreenLists(const db::ConnectionSpec& connection, const QString& F, con
     const tng060::Filters findings{.from = F, .to = T, .cust = W, .jug = QStringLiteral("D2")};
     const tng070::Filters related{.from = F, .to = T, .cust = W, .rel = QStringLiteral("RJ01")};
     const std::vector<StatList> lists = {
-        {"workplace checkups, tab 1",
-         [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); }, 0.3},
-        {"measured workplaces, tab 2",
-         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); }, 0.3},
-        {"measured workplaces per package, tab 3",
-         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); }, 0.3},
-        {"billed special checkups, tab 4, W10",
-         [&] {
-             tng010::Filters one = workplaces;
-             one.cust = W;
-             return int(tng010::LoadSpecialCosts(one).rows.size());
-         },
-         0.3},
-        {"monthly performance, tab 1", [&] { return int(tng050::LoadPerformance(monthly).size()); }, 0.3},
-        {"visits per month, tab 2", [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); }, 0.3},
-        {"workplace packages of the month, tab 3",
-         [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); }, 0.3},
-        {"workplace packages of the year, tab 4",
-         [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); }, 0.3},
-        {"examinees with findings, W10",
-         [&] { return int(tng060::LoadExaminees(findings).size()); }, 0.3},
-        {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings).size()); }, 0.3},
-        {"related disease with item results, W10",
-         [&] { return int(tng070::LoadRelated(related).rows.size()); }, 0.3},
-        {"aggregate tables, W10", [&] { return int(statAggregate(F, T, Y, W).tables.diseases.rows()); }, 3},
-        {"aggregate disease page filled and laid out, W10",
-         [&] {
-             prn030::PrintInput in;
-             in.custnm = W;
-             in.pages = prn030::PrintInput::Special;
-             in.diseases = aggregate.tables.diseases;
-             const std::unique_ptr<report::Form> form = prn030::MakeDiseaseTable();
-             prn030::FillDiseasePage(*form, in);
-             return report::layout(*form).pageCount();
-         },
-         0.5, false},
-        {"examinees per item, a month of every workplace",
-         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size()); },
-         0.3},
-        {"examinees per item, the year of every workplace",
-         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); }, 0.3},
-        {"workplace extract with findings, W10",
-         [&] {
-             tng030::ExtractFilter x;
-             x.ORDDAT = F;
-             x.ORDDT2 = T;
-             x.CUSTCD = W;
-             return int(tng030::LoadExtract(x).rows.size());
-         },
-         0.3},
-        {"workplace extract, findings per package group, W10",
-         [&] {
-             tng030::ExtractFilter x;
-             x.ORDDAT = F;
-             x.ORDDT2 = T;
-             x.CUSTCD = W;
-             x.mode = tng030::Mode::Excel;
-             return int(tng030::LoadExtract(x).rows.size());
-         },
-         0.3},
+        {.name = "workplace checkups, tab 1",
+         .fill = [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); },
+         .target = 0.3},
+        {.name = "measured workplaces, tab 2",
+         .fill = [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); },
+         .target = 0.3},
+        {.name = "measured workplaces per package, tab 3",
+         .fill = [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); },
+         .target = 0.3},
+        {.name = "billed special checkups, tab 4, W10",
+         .fill =
+             [&] {
+                 tng010::Filters one = workplaces;
+                 one.cust = W;
+                 return int(tng010::LoadSpecialCosts(one).rows.size());
+             },
+         .target = 0.3},
+        {.name = "monthly performance, tab 1",
+         .fill = [&] { return int(tng050::LoadPerformance(monthly).size()); },
+         .target = 0.3},
+        {.name = "visits per month, tab 2",
+         .fill = [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); },
+         .target = 0.3},
+        {.name = "workplace packages of the month, tab 3",
+         .fill = [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); },
+         .target = 0.3},
+        {.name = "workplace packages of the year, tab 4",
+         .fill = [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); },
+         .target = 0.3},
+        {.name = "examinees with findings, W10",
+         .fill = [&] { return int(tng060::LoadExaminees(findings).size()); },
+         .target = 0.3},
+        {.name = "finding lines, W10",
+         .fill = [&] { return int(tng060::LoadFindingLines(findings).size()); },
+         .target = 0.3},
+        {.name = "related disease with item results, W10",
+         .fill = [&] { return int(tng070::LoadRelated(related).rows.size()); },
+         .target = 0.3},
+        {.name = "aggregate tables, W10",
+         .fill = [&] { return int(statAggregate(F, T, Y, W).tables.diseases.rows()); },
+         .target = 3},
+        {.name = "aggregate disease page filled and laid out, W10",
+         .fill =
+             [&] {
+                 prn030::PrintInput in;
+                 in.custnm = W;
+                 in.pages = prn030::PrintInput::Special;
+                 in.diseases = aggregate.tables.diseases;
+                 const std::unique_ptr<report::Form> form = prn030::MakeDiseaseTable();
+                 prn030::FillDiseasePage(*form, in);
+                 return report::layout(*form).pageCount();
+             },
+         .target = 0.5,
+         .reads = false},
+        {.name = "examinees per item, a month of every workplace",
+         .fill =
+             [&] {
+                 return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size());
+             },
+         .target = 0.3},
+        {.name = "examinees per item, the year of every workplace",
+         .fill = [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = T}, {}).size()); },
+         .target = 0.3},
+        {.name = "workplace extract with findings, W10",
+         .fill =
+             [&] {
+                 tng030::ExtractFilter x;
+                 x.ORDDAT = F;
+                 x.ORDDT2 = T;
+                 x.CUSTCD = W;
+                 return int(tng030::LoadExtract(x).rows.size());
+             },
+         .target = 0.3},
+        {.name = "workplace extract, findings per package group, W10",
+         .fill =
+             [&] {
+                 tng030::ExtractFilter x;
+                 x.ORDDAT = F;
+                 x.ORDDT2 = T;
+                 x.CUSTCD = W;
+                 x.mode = tng030::Mode::Excel;
+                 return int(tng030::LoadExtract(x).rows.size());
+             },
+         .target = 0.3},
     };
     for (const StatList& list : lists) {
         int n = 0;

@@ -129,7 +129,8 @@ void benchStatusLists(const QString& name, const db::ConnectionSpec& connection,
     line("IMD020F1 tab 1, rows read and worked out", [&] { return imd020::LoadStatusList(f).size(); });
     line("IMD020F1 tab 2, rows read and worked out", [&] { return imd020::LoadSpecimenList(f).size(); });
     line("IMD020F1 tab 3, rows read and worked out", [&] { return imd020::LoadInsuranceList(f).size(); });
-    const imd060::ListFilter g{f.from, f.to, {}, {}, {}, {}, {}};
+    const imd060::ListFilter g{
+        .from = f.from, .to = f.to, .EXMSBK = {}, .EXMTYP = {}, .EXMKND = {}, .EXMSEQ = {}, .CUSTCD = {}};
     line("IMD060F1 visits without an item, rows read and worked out",
          [&] { return imd060::LoadItemVisits(g, QStringLiteral("C1000"), imd060::ItemList::Without).size(); });
     {

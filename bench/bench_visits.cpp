@@ -30,7 +30,7 @@ namespace {
 constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
-const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, 40};
+const bench::Year kYear{.days = kDays, .visitsPerDay = kVisitsPerDay, .examinees = kExaminees, .workplaces = 40};
 constexpr int kVisitsPerClaim = 500;
 constexpr int kPackages = 300;
 constexpr int kItemsPerPackage = 30;
@@ -182,11 +182,18 @@ int main(int argc, char** argv)
         {"RIMRECEMT.SumDayPayments", [&](int i) { sink += RIMRECEMT().SumDayPayments(day(i % kDays), "", ""); }},
         {"RIMRECEMT.MaxReceiptNumber",
          [&](int i) {
-             sink += RIMRECEMT().MaxReceiptNumber({"", "", "", "", "", ""}, day(i % kDays));
+             sink += RIMRECEMT().MaxReceiptNumber(
+                 {.PATNUM = "", .EXMDAT = "", .EXMSBK = "", .EXMTYP = "", .EXMKND = "", .EXMSEQ = ""}, day(i % kDays));
          }},
         {"RIMRECEMT.ListReceipts",
          [&](int i) {
-             sink += RIMRECEMT().ListReceipts({patient(i * 7 % kExaminees), "", "", "", "", ""}, "", "Y", "", "");
+             sink += RIMRECEMT().ListReceipts({.PATNUM = patient(i * 7 % kExaminees),
+                                               .EXMDAT = "",
+                                               .EXMSBK = "",
+                                               .EXMTYP = "",
+                                               .EXMKND = "",
+                                               .EXMSEQ = ""},
+                                              "", "Y", "", "");
          }},
         {"RIMRESVMT.UpdateClosingByCompany (close and reopen a day)",
          [&](int i) {
@@ -210,11 +217,23 @@ int main(int argc, char** argv)
          [&](int i) { sink += RIMRESVPT().ListNoxGroupsOfCompany(day(0), day(kDays - 1), workplace(i)); }},
         {"RIMRESVPT.ListPackages (an examinee)",
          [&](int i) {
-             sink += RIMRESVPT().ListPackages({patient(i * 7 % kExaminees), "", "", "", "", ""}, "");
+             sink += RIMRESVPT().ListPackages({.PATNUM = patient(i * 7 % kExaminees),
+                                               .EXMDAT = "",
+                                               .EXMSBK = "",
+                                               .EXMTYP = "",
+                                               .EXMKND = "",
+                                               .EXMSEQ = ""},
+                                              "");
          }},
         {"RIMRESVPT.SumInsuranceAmounts (a visit)",
          [&](int i) {
-             sink += RIMRESVPT().SumInsuranceAmounts({patient(i % kVisitsPerDay), day(0), "1", "1", "01", "1"}, "");
+             sink += RIMRESVPT().SumInsuranceAmounts({.PATNUM = patient(i % kVisitsPerDay),
+                                                      .EXMDAT = day(0),
+                                                      .EXMSBK = "1",
+                                                      .EXMTYP = "1",
+                                                      .EXMKND = "01",
+                                                      .EXMSEQ = "1"},
+                                                     "");
          }},
     };
     for (const Line& l : lines) {

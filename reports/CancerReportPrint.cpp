@@ -1,5 +1,5 @@
 #include "reports/CancerReportPrint.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Config.h"
@@ -287,11 +287,11 @@ bool crAny(const T& flags)
 ImagingDoctors ConfiguredImagingDoctors()
 {
     using qvs::Config;
-    return {Config::value(QStringLiteral("CancerReport/GastroscopyDoctor")),
-            Config::value(QStringLiteral("CancerReport/ColonoscopyDoctor")),
-            Config::value(QStringLiteral("CancerReport/PathologyDoctor")),
-            Config::value(QStringLiteral("CancerReport/GrossDoctor")),
-            Config::value(QStringLiteral("CancerReport/Cytopathologist"))};
+    return {.gastroscopy = Config::value(QStringLiteral("CancerReport/GastroscopyDoctor")),
+            .colonoscopy = Config::value(QStringLiteral("CancerReport/ColonoscopyDoctor")),
+            .pathology = Config::value(QStringLiteral("CancerReport/PathologyDoctor")),
+            .gross = Config::value(QStringLiteral("CancerReport/GrossDoctor")),
+            .cytopathology = Config::value(QStringLiteral("CancerReport/Cytopathologist"))};
 }
 
 RunValues ReadRunValues()
@@ -416,14 +416,17 @@ CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int cur
         ++result.run.marked;
         const PrintVisit v = ReadPrintVisit(rows.value(plan.gridRow - 1), plan.gridRow, opt_.noticeDate);
         if (!result.run.error.isEmpty()) {
-            result.run.unstamped << resultreport::UnstampedRow{v.gridRow, v.day.PATNUM, v.name, QStringLiteral("인쇄 중단")};
+            result.run.unstamped << resultreport::UnstampedRow{
+                .gridRow = v.gridRow, .PATNUM = v.day.PATNUM, .name = v.name, .reason = QStringLiteral("인쇄 중단")};
             continue;
         }
         std::unique_ptr<report::Form> form = MakeCancerReportForm();
         const QStringList pages = FillVisitPages(*form, v, plan, opt_, run_);
         if (pages.isEmpty()) {  // nothing to output: nothing is stamped
-            result.run.unstamped << resultreport::UnstampedRow{v.gridRow, v.day.PATNUM, v.name,
-                                                               QStringLiteral("인쇄할 장 없음")};
+            result.run.unstamped << resultreport::UnstampedRow{.gridRow = v.gridRow,
+                                                               .PATNUM = v.day.PATNUM,
+                                                               .name = v.name,
+                                                               .reason = QStringLiteral("인쇄할 장 없음")};
             continue;
         }
         QList<report::Report*> reports;
@@ -440,9 +443,10 @@ CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int cur
                     result.missingFiles << file;
             }
         if (pictureMissing)
-            result.missingPictures << resultreport::UnstampedRow{v.gridRow, v.day.PATNUM, v.name, {}};
+            result.missingPictures << resultreport::UnstampedRow{
+                .gridRow = v.gridRow, .PATNUM = v.day.PATNUM, .name = v.name, .reason = {}};
 
-        StampTarget target{v.gridRow, v.day, v.name, v.noticeDate};
+        StampTarget target{.gridRow = v.gridRow, .key = v.day, .name = v.name, .noticeDate = v.noticeDate};
         target.ORDDAT = v.day.ORDDAT;
         target.firstPrintOnly = true;
         for (int organ = 0; organ < 5; ++organ)

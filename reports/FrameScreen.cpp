@@ -133,11 +133,10 @@ FrameScreen::RowSend FrameScreen::SendByRow(int patnum, int name)
 
 void FrameScreen::bbt_SelectClick()
 {
-    const QString refusal = WorkplaceRefusal(frame_, strip_.from->date(), strip_.to->date(),
-                                             frame_.examinee && !strip_.pat->text().trimmed().isEmpty(),
-                                             strip_.cst->text().trimmed(), strip_.cstName->text());
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused = WorkplaceRefusal(
+            frame_, strip_.from->date(), strip_.to->date(), frame_.examinee && !strip_.pat->text().trimmed().isEmpty(),
+            strip_.cst->text().trimmed(), strip_.cstName->text())) {
+        qvs::showMessage(this, refused->words);
         if (frame_.refusalFocus) {
             strip_.cst->setFocus();
             strip_.cst->selectAll();
@@ -207,7 +206,9 @@ void FrameScreen::bbt_cstClick()
 
 void FrameScreen::bbt_patClick()
 {
-    if (filterstrip::PickExaminee(this, strip_.pat, {strip_.patName, strip_.residentNo, strip_.sex, strip_.age}))
+    if (filterstrip::PickExaminee(
+            this, strip_.pat,
+            {.name = strip_.patName, .residentNo = strip_.residentNo, .sex = strip_.sex, .age = strip_.age}))
         bbt_SelectClick();
 }
 

@@ -1,7 +1,7 @@
 #include "reports/NoticeRegister.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/master/RIMCUSTMT.h"
@@ -177,10 +177,14 @@ std::unique_ptr<report::Form> MakeNoticeRegisterForm()
         const char* caption;
         const char* name;
         double x, w;
-    } cols1[] = {{"연번", "ql_seqnum", 0, 10},        {"검진구분", "ql_exmseq", 10, 28},
-                 {"가입자구분", "ql_instyp", 38, 16}, {"수진자명", "ql_patnme", 54, 20},
-                 {"주민등록번호", "ql_resnum", 74, 28}, {"검진일자", "ql_orddat", 102, 20},
-                 {"발송일자", "ql_prndat", 122, 20}, {"발    송    지", "ql_addres", 142, 48}};
+    } cols1[] = {{.caption = "연번", .name = "ql_seqnum", .x = 0, .w = 10},
+                 {.caption = "검진구분", .name = "ql_exmseq", .x = 10, .w = 28},
+                 {.caption = "가입자구분", .name = "ql_instyp", .x = 38, .w = 16},
+                 {.caption = "수진자명", .name = "ql_patnme", .x = 54, .w = 20},
+                 {.caption = "주민등록번호", .name = "ql_resnum", .x = 74, .w = 28},
+                 {.caption = "검진일자", .name = "ql_orddat", .x = 102, .w = 20},
+                 {.caption = "발송일자", .name = "ql_prndat", .x = 122, .w = 20},
+                 {.caption = "발    송    지", .name = "ql_addres", .x = 142, .w = 48}};
     report::Band& d1 = r1.addDetail(QStringLiteral("QRBand2"), 7);
     for (const auto& c : cols1) {
         h1.addLabel(QStringLiteral("cap_") + QLatin1String(c.name), {c.x, 29, c.w, 6}, QString::fromUtf8(c.caption))
@@ -236,12 +240,17 @@ std::unique_ptr<report::Form> MakeNoticeRegisterForm()
         const char* name;
         double x, w;
         bool memo;
-    } cols2[] = {{"일련\n번호", "ql_seqno2", 0, 10, false},         {"2차 수검대상자\n성  명", "ql_patnm2", 10, 18, false},
-                 {"증번호\n(관리번호)", "ql_insun2", 28, 24, false}, {"주민등록\n번    호", "qm_resno2", 52, 24, true},
-                 {" 1  차\n검진일", "qm_orddt1", 76, 18, true},      {"2차검진 대상질환", "qm_jugnme", 94, 30, true},
-                 {"연 락 처\n(전화번호)", "qm_telno1", 124, 20, true}, {" 1  차\n안내일", "qm_prndt2", 144, 16, true},
-                 {" 2  차\n안내일", "ql_second2", 160, 0, false},   {" 2  차\n검진일", "qm_orddt2", 160, 16, true},
-                 {"가입자\n구  분", "ql_instp2", 176, 14, false}};
+    } cols2[] = {{.caption = "일련\n번호", .name = "ql_seqno2", .x = 0, .w = 10, .memo = false},
+                 {.caption = "2차 수검대상자\n성  명", .name = "ql_patnm2", .x = 10, .w = 18, .memo = false},
+                 {.caption = "증번호\n(관리번호)", .name = "ql_insun2", .x = 28, .w = 24, .memo = false},
+                 {.caption = "주민등록\n번    호", .name = "qm_resno2", .x = 52, .w = 24, .memo = true},
+                 {.caption = " 1  차\n검진일", .name = "qm_orddt1", .x = 76, .w = 18, .memo = true},
+                 {.caption = "2차검진 대상질환", .name = "qm_jugnme", .x = 94, .w = 30, .memo = true},
+                 {.caption = "연 락 처\n(전화번호)", .name = "qm_telno1", .x = 124, .w = 20, .memo = true},
+                 {.caption = " 1  차\n안내일", .name = "qm_prndt2", .x = 144, .w = 16, .memo = true},
+                 {.caption = " 2  차\n안내일", .name = "ql_second2", .x = 160, .w = 0, .memo = false},
+                 {.caption = " 2  차\n검진일", .name = "qm_orddt2", .x = 160, .w = 16, .memo = true},
+                 {.caption = "가입자\n구  분", .name = "ql_instp2", .x = 176, .w = 14, .memo = false}};
     report::Band& d2 = r2.addDetail(QStringLiteral("QRBand1"), 13.5);  // 51 pixels
     // The heads stand in boxes of their own, closed on the rows below.
     h2.addHLine(QStringLiteral("ql_h2_headtop"), {0, 66, 190, 0});

@@ -23,10 +23,50 @@ struct OpinionColumns {
 OpinionColumns opinionColumnsOf(int layout)
 {
     switch (layout) {
-        case 1: return {0, 125, 175, 195, 215, 245, 380, 490, 520, 715};
-        case 2: return {0, 125, 175, 195, 215, -1, -1, 245, 275, 480};
-        case 3: return {0, 107, 157, 177, 197, 245, 350, 460, 490, 685};
-        default: return {0, 107, 157, 177, 197, -1, -1, 245, 275, 480};
+        case 1:
+            return {.dept = 0,
+                    .name = 125,
+                    .sex = 175,
+                    .age = 195,
+                    .years = 215,
+                    .factors = 245,
+                    .exposure = 380,
+                    .cls = 490,
+                    .finding = 520,
+                    .opinion = 715};
+        case 2:
+            return {.dept = 0,
+                    .name = 125,
+                    .sex = 175,
+                    .age = 195,
+                    .years = 215,
+                    .factors = -1,
+                    .exposure = -1,
+                    .cls = 245,
+                    .finding = 275,
+                    .opinion = 480};
+        case 3:
+            return {.dept = 0,
+                    .name = 107,
+                    .sex = 157,
+                    .age = 177,
+                    .years = 197,
+                    .factors = 245,
+                    .exposure = 350,
+                    .cls = 460,
+                    .finding = 490,
+                    .opinion = 685};
+        default:
+            return {.dept = 0,
+                    .name = 107,
+                    .sex = 157,
+                    .age = 177,
+                    .years = 197,
+                    .factors = -1,
+                    .exposure = -1,
+                    .cls = 245,
+                    .finding = 275,
+                    .opinion = 480};
     }
 }
 
@@ -37,10 +77,42 @@ struct OpinionNames {
 OpinionNames opinionNamesOf(int layout)
 {
     switch (layout) {
-        case 1: return {"QRImage2", "QRBand7", "ql_cstnm1", "ql_orddt1", "ql_prndt1", "ql_hosnm1", "ql_docto1", "QRImage4"};
-        case 2: return {"QRImage1", "QRBand3", "ql_custnm", "ql_orddat", "ql_prndat", "ql_hosnme", "ql_doctor", "QRImage3"};
-        case 3: return {"QRImage5", "QRBand10", "ql_cstnm3", "ql_orddt3", "ql_prndt3", "ql_hosnm3", "ql_docto3", "QRImage6"};
-        default: return {"QRImage7", "QRBand15", "ql_cstnm4", "ql_orddt4", "ql_prndt4", "ql_hosnm4", "ql_docto4", "QRImage8"};
+        case 1:
+            return {.logo = "QRImage2",
+                    .detail = "QRBand7",
+                    .cstnm = "ql_cstnm1",
+                    .orddt = "ql_orddt1",
+                    .prndt = "ql_prndt1",
+                    .hosnm = "ql_hosnm1",
+                    .docto = "ql_docto1",
+                    .seal = "QRImage4"};
+        case 2:
+            return {.logo = "QRImage1",
+                    .detail = "QRBand3",
+                    .cstnm = "ql_custnm",
+                    .orddt = "ql_orddat",
+                    .prndt = "ql_prndat",
+                    .hosnm = "ql_hosnme",
+                    .docto = "ql_doctor",
+                    .seal = "QRImage3"};
+        case 3:
+            return {.logo = "QRImage5",
+                    .detail = "QRBand10",
+                    .cstnm = "ql_cstnm3",
+                    .orddt = "ql_orddt3",
+                    .prndt = "ql_prndt3",
+                    .hosnm = "ql_hosnm3",
+                    .docto = "ql_docto3",
+                    .seal = "QRImage6"};
+        default:
+            return {.logo = "QRImage7",
+                    .detail = "QRBand15",
+                    .cstnm = "ql_cstnm4",
+                    .orddt = "ql_orddt4",
+                    .prndt = "ql_prndt4",
+                    .hosnm = "ql_hosnm4",
+                    .docto = "ql_docto4",
+                    .seal = "QRImage8"};
     }
 }
 

@@ -34,8 +34,19 @@ QList<OpinionLine> opinionLinesOf(const TIMJUDGMT& r, int n)
 {
     QList<OpinionLine> out;
     for (int i = 0; i < n; ++i)
-        out.append({r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
-                    r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
+        out.append({.GRPTYP = r.GRPTYP[i],
+                    .JUGTYP = r.JUGTYP[i],
+                    .JUGCOD = r.JUGCOD[i],
+                    .JUGNME = r.JUGNME[i],
+                    .JUGTXT = r.JUGTXT[i],
+                    .WOKCOD = r.WOKCOD[i],
+                    .MANCOD = r.MANCOD[i],
+                    .JUGTP2 = r.JUGTP2[i],
+                    .JUGCD2 = r.JUGCD2[i],
+                    .JUGNM2 = r.JUGNM2[i],
+                    .JUGTX2 = r.JUGTX2[i],
+                    .WOKCD2 = r.WOKCD2[i],
+                    .MANCD2 = r.MANCD2[i]});
     return out;
 }
 
@@ -102,13 +113,15 @@ QString OpinionDocument::departmentHeading() const
     return QStringLiteral("부서명(%1)").arg(targetCount);
 }
 
-QString YearRefusal(const QString& year)
+std::optional<qvs::Refused> YearRefusal(const QString& year)
 {
     const QString y = year.trimmed();
     const bool digits = y.size() == 4 && std::all_of(y.begin(), y.end(), [](QChar c) {
         return c >= u'0' && c <= u'9';
     });
-    return digits ? QString() : QStringLiteral("적용년도를 네 자리 숫자로 입력하십시오.");
+    if (digits)
+        return std::nullopt;
+    return QStringLiteral("적용년도를 네 자리 숫자로 입력하십시오.");
 }
 
 bool IsSpecialKind(const QString& kind)
@@ -500,7 +513,7 @@ FindingList LoadFindingLines(const OpinionTarget& t, const QString& kind, Opinio
             type = l.JUGTP2;
         if (!l.WOKCD2.isEmpty())
             work = l.WOKCD2;
-        r.key = {t.visit, round, date, code};
+        r.key = {.visit = t.visit, .round = round, .ORDDAT = date, .JUGCOD = code};
         r.remark = source.remark(r.key.day(), code);
         r.type = ShownClass(round, type);
         r.name1 = l.JUGNME;
@@ -719,8 +732,11 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
     inChunks(lineTargets, [&](const QList<const OpinionTarget*>& chunk, int at) {
         QList<TIMJUDGMT::ExamineeRounds> keys;
         for (int i = 0; i < chunk.size(); ++i)
-            keys.append({chunk[i]->visit.PATNUM, lineKinds[at + i], chunk[i]->ORDDAT, chunk[i]->ORDDT2,
-                         chunk[i]->ORDDT3});
+            keys.append({.PATNUM = chunk[i]->visit.PATNUM,
+                         .EXMKND = lineKinds[at + i],
+                         .ORDDAT = chunk[i]->ORDDAT,
+                         .ORDDT2 = chunk[i]->ORDDT2,
+                         .ORDDT3 = chunk[i]->ORDDT3});
         TIMJUDGMT r;
         const TIMJUDGMT::LinesOf of = form == LinesForm::AnyKind ? TIMJUDGMT::LinesOf::AnyKind
                                     : form == LinesForm::Kind7   ? TIMJUDGMT::LinesOf::Kind7
@@ -728,16 +744,27 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
         const int n = r.SelectJudgementsOfExaminees(keys, of, QStringLiteral("R"));
         for (int i = 0; i < n; ++i) {
             const int k = r.KEYNUM[i].toInt();
-            p->lines[linesKey(form, *chunk[k], lineKinds[at + k])].append(
-                {r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
-                 r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
+            p->lines[linesKey(form, *chunk[k], lineKinds[at + k])].append({.GRPTYP = r.GRPTYP[i],
+                                                                           .JUGTYP = r.JUGTYP[i],
+                                                                           .JUGCOD = r.JUGCOD[i],
+                                                                           .JUGNME = r.JUGNME[i],
+                                                                           .JUGTXT = r.JUGTXT[i],
+                                                                           .WOKCOD = r.WOKCOD[i],
+                                                                           .MANCOD = r.MANCOD[i],
+                                                                           .JUGTP2 = r.JUGTP2[i],
+                                                                           .JUGCD2 = r.JUGCD2[i],
+                                                                           .JUGNM2 = r.JUGNM2[i],
+                                                                           .JUGTX2 = r.JUGTX2[i],
+                                                                           .WOKCD2 = r.WOKCD2[i],
+                                                                           .MANCD2 = r.MANCD2[i]});
         }
     });
 
     inChunks(secondTargets, [&](const QList<const OpinionTarget*>& chunk, int) {
         QList<TIMJUDGMT::ExamineeRounds> keys;
         for (const OpinionTarget* t : chunk)
-            keys.append({t->visit.PATNUM, {}, t->ORDDAT, t->ORDDT2, {}});
+            keys.append(
+                {.PATNUM = t->visit.PATNUM, .EXMKND = {}, .ORDDAT = t->ORDDAT, .ORDDT2 = t->ORDDT2, .ORDDT3 = {}});
         TIMJUDGMT r;
         const int n = r.SelectSecondJudgementsOfExaminees7(keys);
         for (int i = 0; i < n; ++i) {
@@ -773,23 +800,34 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
             RIMJUDGMT r;
             const int n = r.ListLinesOfVisits(chunk);
             for (int i = 0; i < n; ++i)
-                of[r.KEYNUM[i].toInt()]->lines.append(
-                    {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.REMARK[i], r.WOKCOD[i], r.PKGTYP[i]});
+                of[r.KEYNUM[i].toInt()]->lines.append({.EXMSEQ = r.EXMSEQ[i],
+                                                       .ORDDAT = r.ORDDAT[i],
+                                                       .JUGCOD = r.JUGCOD[i],
+                                                       .REMARK = r.REMARK[i],
+                                                       .WOKCOD = r.WOKCOD[i],
+                                                       .PKGTYP = r.PKGTYP[i]});
         }
         {
             RIMJUDGNT r;
             const int n = r.ListNoxOfVisits(chunk);
             for (int i = 0; i < n; ++i)
                 if (r.NOXTYP[i] == QLatin1String("2"))
-                    of[r.KEYNUM[i].toInt()]->care.append(
-                        {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.NOXCOD[i], r.NOXNME[i]});
+                    of[r.KEYNUM[i].toInt()]->care.append({.EXMSEQ = r.EXMSEQ[i],
+                                                          .ORDDAT = r.ORDDAT[i],
+                                                          .JUGCOD = r.JUGCOD[i],
+                                                          .NOXCOD = r.NOXCOD[i],
+                                                          .NOXNME = r.NOXNME[i]});
         }
         if (!perExaminee && !f.before2010) {
             RIMEXAMMT r;
             const int n = r.ListAbnormalItemsOfVisits(chunk);
             for (int i = 0; i < n; ++i) {
                 of[r.KEYNUM[i].toInt()]->items.append(
-                    {r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], {r.EXMCOD[i], r.RESLT1[i], r.RSLTYP[i], r.EXMNME[i]}});
+                    {.EXMSEQ = r.EXMSEQ[i],
+                     .ORDDAT = r.ORDDAT[i],
+                     .JUGCOD = r.JUGCOD[i],
+                     .item = {
+                         .EXMCOD = r.EXMCOD[i], .RESLT1 = r.RESLT1[i], .RSLTYP = r.RSLTYP[i], .EXMNME = r.EXMNME[i]}});
                 longTexts = longTexts || r.RSLTYP[i] == QLatin1String("T");
             }
         }
@@ -800,7 +838,7 @@ void RecordSource::prepare(const OpinionFilter& f, const QList<OpinionTarget>& t
             const int n = r.ListLongTextsOfVisits(chunk);
             for (int i = 0; i < n; ++i)
                 p->visits[visitKey5(chunk[r.KEYNUM[i].toInt()])].texts.append(
-                    {r.EXMSEQ[i], r.ORDDAT[i], r.EXMCOD[i], r.RESLT2[i]});
+                    {.EXMSEQ = r.EXMSEQ[i], .ORDDAT = r.ORDDAT[i], .EXMCOD = r.EXMCOD[i], .RESLT2 = r.RESLT2[i]});
         });
 
     // Package names, harmful-factor groups and noted items of the special kinds'
@@ -850,7 +888,12 @@ std::optional<QList<OpinionTarget>> opinionTargetsOf(const TIMRESVMT& r, int n, 
     QList<OpinionTarget> out;
     for (int i = 0; i < n; ++i) {
         OpinionTarget t;
-        t.visit = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
+        t.visit = {.PATNUM = r.PATNUM[i],
+                   .EXMDAT = r.EXMDAT[i],
+                   .EXMSBK = r.EXMSBK[i],
+                   .EXMTYP = r.EXMTYP[i],
+                   .EXMKND = r.EXMKND[i],
+                   .EXMSEQ = r.EXMSEQ[i]};
         t.ORDDAT = r.ORDDAT[i];
         t.ORDDT2 = r.ORDDT2[i];
         t.ORDDT3 = is7 ? QString() : r.ORDDT3[i];
@@ -1064,7 +1107,7 @@ QList<AbnormalItem> RecordSource::abnormalItems(const VisitDay& line, const QStr
     const int n = r.ListAbnormalItemsForJudgement(line, JUGCOD);
     QList<AbnormalItem> out;
     for (int i = 0; i < n; ++i)
-        out.append({r.EXMCOD[i], r.RESLT1[i], r.RSLTYP[i], r.EXMNME[i]});
+        out.append({.EXMCOD = r.EXMCOD[i], .RESLT1 = r.RESLT1[i], .RSLTYP = r.RSLTYP[i], .EXMNME = r.EXMNME[i]});
     return out;
 }
 

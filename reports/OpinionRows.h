@@ -2,6 +2,7 @@
 // The rows of the after-care opinion: one row per finding line of every target of
 // a workplace, read through an OpinionSource and shaped by plain rules, so the
 // print, both Excel modes and the tests read the same rows.
+#include "platform/core/Refused.h"
 #include "records/visit/VisitKey.h"
 
 #include <QDate>
@@ -163,7 +164,7 @@ struct OpinionDocument {
 };
 
 // The refusal of an application year that is not four digits; empty for a good one.
-QString YearRefusal(const QString& year);
+std::optional<qvs::Refused> YearRefusal(const QString& year);
 
 bool IsSpecialKind(const QString& kind);
 // The class a line shows: a first-round "R" or "R2" is "U".

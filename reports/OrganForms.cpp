@@ -307,10 +307,30 @@ void ofColonSheet(Band& b)
         const char *key, *name, *date1, *date2, *place, *options, *size, *boxes, *typed, *dots, *need, *needCaption;
     };
     const Exam exams[] = {
-        {"32", "대장이중조영검사", "ql_ord321", "ql_ord322", "ql_exmt33", "ql_c304", "ql_c30421", "ql_c305", "ql_c30511",
-         "ql_c306", "ql_c307", "대장내시경 필요여부"},
-        {"33", "대장내시경검사", "ql_ord331", "ql_ord332", "ql_exmt34", "ql_c308", "ql_c30821", "ql_c309", "ql_c30911",
-         "ql_c310", "ql_c311", "조직진단 필요여부"},
+        {.key = "32",
+         .name = "대장이중조영검사",
+         .date1 = "ql_ord321",
+         .date2 = "ql_ord322",
+         .place = "ql_exmt33",
+         .options = "ql_c304",
+         .size = "ql_c30421",
+         .boxes = "ql_c305",
+         .typed = "ql_c30511",
+         .dots = "ql_c306",
+         .need = "ql_c307",
+         .needCaption = "대장내시경 필요여부"},
+        {.key = "33",
+         .name = "대장내시경검사",
+         .date1 = "ql_ord331",
+         .date2 = "ql_ord332",
+         .place = "ql_exmt34",
+         .options = "ql_c308",
+         .size = "ql_c30821",
+         .boxes = "ql_c309",
+         .typed = "ql_c30911",
+         .dots = "ql_c310",
+         .need = "ql_c311",
+         .needCaption = "조직진단 필요여부"},
     };
     for (const Exam& e : exams) {
         const QString key = QLatin1String(e.key);
@@ -379,8 +399,16 @@ void ofLiverSheet(Band& b)
     struct Virus {
         const char *key, *caption, *boxes, *general, *precise;
     };
-    for (const Virus& v : {Virus{"b", "B형 간염바이러스 표면항원 (HBsAg)", "ql_c402", "ql_c403", "ql_c404"},
-                           Virus{"c", "C형 간염바이러스 항체(Anti-HCV Ab)", "ql_c405", "ql_c406", "ql_c407"}}) {
+    for (const Virus& v : {Virus{.key = "b",
+                          .caption = "B형 간염바이러스 표면항원 (HBsAg)",
+                          .boxes = "ql_c402",
+                          .general = "ql_c403",
+                          .precise = "ql_c404"},
+                           Virus{.key = "c",
+                           .caption = "C형 간염바이러스 항체(Anti-HCV Ab)",
+                           .boxes = "ql_c405",
+                           .general = "ql_c406",
+                           .precise = "ql_c407"}}) {
         const QString key = QLatin1String(v.key);
         f.caption("lb_vir" + key, QString::fromUtf8(v.caption), 20, 80);
         f.newline();

@@ -459,10 +459,30 @@ OrganSheet ColonSheetOf(const ColonData& d)
         const char *year, *monthDay, *place, *sizeLabel, *boxes, *typed, *needs;
     };
     const Scope scopes[] = {
-        {orT(r.COLDT2), r.COLSI2, r.COLE21, r.COLE22, orT(r.COLTP2), "ql_ord321", "ql_ord322", "ql_exmt33",
-         "ql_c30421", "ql_c305", "ql_c30511", "ql_c307"},
-        {orT(r.COLDT3), r.COLSI3, r.COLE31, r.COLE32, orT(r.COLTP3), "ql_ord331", "ql_ord332", "ql_exmt34",
-         "ql_c30821", "ql_c309", "ql_c30911", "ql_c311"},
+        {.date = orT(r.COLDT2),
+         .size = r.COLSI2,
+         .flags = r.COLE21,
+         .freeText = r.COLE22,
+         .need = orT(r.COLTP2),
+         .year = "ql_ord321",
+         .monthDay = "ql_ord322",
+         .place = "ql_exmt33",
+         .sizeLabel = "ql_c30421",
+         .boxes = "ql_c305",
+         .typed = "ql_c30511",
+         .needs = "ql_c307"},
+        {.date = orT(r.COLDT3),
+         .size = r.COLSI3,
+         .flags = r.COLE31,
+         .freeText = r.COLE32,
+         .need = orT(r.COLTP3),
+         .year = "ql_ord331",
+         .monthDay = "ql_ord332",
+         .place = "ql_exmt34",
+         .sizeLabel = "ql_c30821",
+         .boxes = "ql_c309",
+         .typed = "ql_c30911",
+         .needs = "ql_c311"},
     };
     for (const Scope& e : scopes) {
         s.set(e.year, orYear(e.date));
@@ -662,8 +682,16 @@ OrganSheet LiverSheetOf(const LiverData& d)
         QString type, result;
         const char *boxes, *general, *precise;
     };
-    for (const Virus& v : {Virus{orT(r.HBSTYP), orT(r.HBSTP2), "ql_c402", "ql_c403", "ql_c404"},
-                           Virus{orT(r.HCVTYP), orT(r.HCVTP2), "ql_c405", "ql_c406", "ql_c407"}}) {
+    for (const Virus& v : {Virus{.type = orT(r.HBSTYP),
+                          .result = orT(r.HBSTP2),
+                          .boxes = "ql_c402",
+                          .general = "ql_c403",
+                          .precise = "ql_c404"},
+                           Virus{.type = orT(r.HCVTYP),
+                           .result = orT(r.HCVTP2),
+                           .boxes = "ql_c405",
+                           .general = "ql_c406",
+                           .precise = "ql_c407"}}) {
         const int t = choice(v.type);
         if (!t)
             continue;

@@ -26,7 +26,7 @@ const QList<QPair<int, QString>> kFramePersonSort = {
 
 QList<Frame> frameTable()
 {
-    const DoctorCombo dot{QStringLiteral("cbx_doctor"), QStringLiteral("DOT")};
+    const DoctorCombo dot{.name = QStringLiteral("cbx_doctor"), .group = QStringLiteral("DOT")};
     const QString school = QStringLiteral("학 교 명");
     const QString noSchool = QStringLiteral("학교 정보가 없습니다."), noSchoolName = QStringLiteral("학교명이 없습니다.");
     QList<Frame> t;
@@ -40,7 +40,8 @@ QList<Frame> frameTable()
 
     f = {};  // student result
     f.screen = "PRN100F1", f.workplaceCaption = school, f.kindPreset = "08", f.kindEnabled = false;
-    f.doctors = {dot, {QStringLiteral("cbx_dentor"), QStringLiteral("DET"), Codes::AllByCode}};
+    f.doctors = {dot,
+                 {.name = QStringLiteral("cbx_dentor"), .group = QStringLiteral("DET"), .codes = Codes::AllByCode}};
     f.needsWorkplace = NeedsWorkplace::OverDaysWithoutExaminee, f.noWorkplaceCode = noSchool;
     f.noWorkplaceName = noSchoolName, f.sortColumns = kFramePersonSort, f.toggleOnAnyHeader = true;
     f.queryOnAnyHeader = true, f.centred = frameColumns(0, 6);
@@ -53,8 +54,14 @@ QList<Frame> frameTable()
 
     f = {};  // resident training guidance
     f.screen = "PRN120F1", f.examinee = false, f.codeCombos = false;
-    f.doctors = {{QStringLiteral("cbx_doctor"), QStringLiteral("DOT"), Codes::InUseOfType, QStringLiteral("2")},
-                 {QStringLiteral("cbx_docto2"), QStringLiteral("DOT"), Codes::InUseOfType, QStringLiteral("1")}};
+    f.doctors = {{.name = QStringLiteral("cbx_doctor"),
+                  .group = QStringLiteral("DOT"),
+                  .codes = Codes::InUseOfType,
+                  .type = QStringLiteral("2")},
+                 {.name = QStringLiteral("cbx_docto2"),
+                  .group = QStringLiteral("DOT"),
+                  .codes = Codes::InUseOfType,
+                  .type = QStringLiteral("1")}};
     f.markColumn = 9, f.visibleColumns = 7;
     t << f;
 
@@ -73,7 +80,11 @@ QList<Frame> frameTable()
     f = {};  // cancer-screening result: its headers sort by the column they show
     f.screen = "PRN160F1", f.residentPanel = true, f.kindPreset = "04", f.kindEnabled = false;
     for (int organ = 1; organ <= 5; ++organ)
-        f.doctors << DoctorCombo{QStringLiteral("cbx_docto%1").arg(organ), QStringLiteral("CDT"), Codes::InUse, {}, true};
+        f.doctors << DoctorCombo{.name = QStringLiteral("cbx_docto%1").arg(organ),
+                                 .group = QStringLiteral("CDT"),
+                                 .codes = Codes::InUse,
+                                 .type = {},
+                                 .choosePrompt = true};
     f.visibleColumns = 13;
     f.sortColumns = {{1, "ORD"}, {2, "PNO"}, {3, "PNM"}, {7, "PKG"}, {8, "DOT"}, {11, "DPT"}, {12, "CST"}};
     f.centred = frameColumns(0, 6), f.checkWhenEmpty = true;
@@ -146,8 +157,8 @@ const QStringList& WorkplaceVisitHeading()
     return heading;
 }
 
-QString WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven, const QString& code,
-                         const QString& name)
+std::optional<qvs::Refused> WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven,
+                                             const QString& code, const QString& name)
 {
     bool needed = false;
     switch (f.needsWorkplace) {
@@ -157,12 +168,12 @@ QString WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, boo
     case NeedsWorkplace::OverDaysWithoutExaminee: needed = from != to && !examineeGiven; break;
     }
     if (!needed)
-        return {};
+        return std::nullopt;
     if (code.trimmed().isEmpty())
         return f.noWorkplaceCode;
     if (name.trimmed().isEmpty())
         return f.noWorkplaceName;
-    return {};
+    return std::nullopt;
 }
 
 QDate ListFrom(const Frame& f, const QDate& from, bool examineeGiven)

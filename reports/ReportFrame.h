@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include "platform/core/Refused.h"
 
 class QWidget;
 
@@ -62,8 +64,8 @@ const QStringList& WorkplaceVisitHeading();
 
 // The message that stops a query for want of a workplace, or empty: `code` the
 // trimmed workplace edit, `name` its name panel.
-QString WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven, const QString& code,
-                         const QString& name);
+std::optional<qvs::Refused> WorkplaceRefusal(const Frame& f, const QDate& from, const QDate& to, bool examineeGiven,
+                                             const QString& code, const QString& name);
 
 // The first day a query reads: a year before `from` for one examinee.
 QDate ListFrom(const Frame& f, const QDate& from, bool examineeGiven);

@@ -28,10 +28,14 @@ struct ListQuery {
 template <class Form>
 ListQuery QueryOf(const Form* ui, const QDate& from)
 {
-    return {from.toString(QStringLiteral("yyyyMMdd")),   ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-            ui->cbx_sbk->currentData().toString(),       ui->cbx_typ->currentData().toString(),
-            ui->cbx_knd->currentData().toString(),       ui->cbx_seq->currentData().toString(),
-            ui->ed_cst->text().trimmed(),                ui->ed_pat->text().trimmed()};
+    return {.from = from.toString(QStringLiteral("yyyyMMdd")),
+            .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+            .EXMSBK = ui->cbx_sbk->currentData().toString(),
+            .EXMTYP = ui->cbx_typ->currentData().toString(),
+            .EXMKND = ui->cbx_knd->currentData().toString(),
+            .EXMSEQ = ui->cbx_seq->currentData().toString(),
+            .CUSTCD = ui->ed_cst->text().trimmed(),
+            .PATNUM = ui->ed_pat->text().trimmed()};
 }
 
 // One listed visit: its grid row, the first round of a second round and the

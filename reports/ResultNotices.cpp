@@ -1,6 +1,6 @@
 #include "reports/ResultNotices.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include <optional>
 
 #include "app/common/Utilities.h"
@@ -95,8 +95,15 @@ hra::BandTable ReadBandTable()
     const int n = r.ListForLookup();
     QList<hra::Band> bands;
     for (int i = 0; i < n; ++i)
-        bands.append({r.GRPCOD[i], r.HRACOD[i], r.HRASEQ[i], r.HRATYP[i], r.VALUE1[i], r.VALUE2[i], r.VALUE3[i],
-                      r.VALUE4[i], r.VALUE5[i]});
+        bands.append({.GRPCOD = r.GRPCOD[i],
+                      .HRACOD = r.HRACOD[i],
+                      .HRASEQ = r.HRASEQ[i],
+                      .HRATYP = r.HRATYP[i],
+                      .VALUE1 = r.VALUE1[i],
+                      .VALUE2 = r.VALUE2[i],
+                      .VALUE3 = r.VALUE3[i],
+                      .VALUE4 = r.VALUE4[i],
+                      .VALUE5 = r.VALUE5[i]});
     return hra::BandTable(bands);
 }
 
@@ -110,9 +117,19 @@ hra::Input ReadAppraisalInput(const VisitValues& v)
     in.questionnaire = q.SelectByKey(v.day()) > 0;
     if (!in.questionnaire)
         return in;
-    in.answers = {q.QUE012.text(), q.QUE041.text(), q.QUE045.text(), q.QUE051.text(), q.QUE052.text(),
-                  q.QUE061.text(), q.QUE071.text(), q.QUE081.text(), q.QUE091.text(), q.QUE092.text(),
-                  q.QUE093.text(), q.QUE094.text(), q.QUE095.text()};
+    in.answers = {.QUE012 = q.QUE012.text(),
+                  .QUE041 = q.QUE041.text(),
+                  .QUE045 = q.QUE045.text(),
+                  .QUE051 = q.QUE051.text(),
+                  .QUE052 = q.QUE052.text(),
+                  .QUE061 = q.QUE061.text(),
+                  .QUE071 = q.QUE071.text(),
+                  .QUE081 = q.QUE081.text(),
+                  .QUE091 = q.QUE091.text(),
+                  .QUE092 = q.QUE092.text(),
+                  .QUE093 = q.QUE093.text(),
+                  .QUE094 = q.QUE094.text(),
+                  .QUE095 = q.QUE095.text()};
     RIMEXAMMT r;
     in.results = r.SelectFixedResultsRow(v.day()) > 0;
     if (in.results) {
@@ -179,9 +196,16 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
             RIMPOLO7T e;
             if (e.SelectByKey(v.day(), topic) <= 0)
                 continue;
-            notice::TopicSheet sheet{e.ANS110.text(), e.ANS120.text(), e.ANS121.text(), e.ANS122.text(),
-                                     e.ANS125.text(), e.ANS126.text(), e.ANS130.text(), e.ANS150.text(),
-                                     e.ANS151.text(), {}};
+            notice::TopicSheet sheet{.ANS110 = e.ANS110.text(),
+                                     .ANS120 = e.ANS120.text(),
+                                     .ANS121 = e.ANS121.text(),
+                                     .ANS122 = e.ANS122.text(),
+                                     .ANS125 = e.ANS125.text(),
+                                     .ANS126 = e.ANS126.text(),
+                                     .ANS130 = e.ANS130.text(),
+                                     .ANS150 = e.ANS150.text(),
+                                     .ANS151 = e.ANS151.text(),
+                                     .text = {}};
             if (t >= 2)
                 sheet.text = ReadTextIMPOLO7T(v.day(), topic, QStringLiteral("TXT2"));
             const notice::TopicMarks m = notice::LifestyleMarks(topic, sheet);
@@ -438,7 +462,10 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
     const int n = j.ListForReport(v.day(), QStringLiteral("02"));
     QList<notice::JudgementLine> lines;
     for (int i = 0; i < n; ++i)
-        lines.append({j.JUGTYP[i], j.JUGNME[i], j.JUGTXT[i], older ? QString() : j.RSLTYP[i]});
+        lines.append({.JUGTYP = j.JUGTYP[i],
+                      .JUGNME = j.JUGNME[i],
+                      .JUGTXT = j.JUGTXT[i],
+                      .RSLTYP = older ? QString() : j.RSLTYP[i]});
     QStringList text;
     if (lines.isEmpty())
         text << QStringLiteral("◈ A - 정상") << QStringLiteral("   건강검진결과 특이소견은 없습니다.");

@@ -1,6 +1,6 @@
 #include "reports/ResultReportPrint.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -755,13 +755,19 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
         ++result.marked;
         const VisitValues v = readVisit(cells, i + 1);
         if (!result.error.isEmpty()) {
-            result.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.patientName, QStringLiteral("인쇄 중단")};
+            result.unstamped << UnstampedRow{.gridRow = v.gridRow,
+                                             .PATNUM = v.key.PATNUM,
+                                             .name = v.patientName,
+                                             .reason = QStringLiteral("인쇄 중단")};
             continue;
         }
         VisitPages pages = fill(v);
         QList<report::OutputResult> sent;
         if (pages.pages.isEmpty()) {
-            result.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.patientName, QStringLiteral("인쇄할 면 없음")};
+            result.unstamped << UnstampedRow{.gridRow = v.gridRow,
+                                             .PATNUM = v.key.PATNUM,
+                                             .name = v.patientName,
+                                             .reason = QStringLiteral("인쇄할 면 없음")};
         } else {
             QList<report::Report*> reports;
             for (const QString& name : pages.pages)
@@ -770,7 +776,7 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
             QStringList seen;
             sent << send_(doc, v);
             StampIfPrinted(sent.first(),
-                           {v.gridRow, v.key, v.patientName, v.noticeDate},
+                           {.gridRow = v.gridRow, .key = v.key, .name = v.patientName, .noticeDate = v.noticeDate},
                            result, seen);
             for (const QString& p : seen)
                 problems.insert(p);
@@ -829,7 +835,7 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
         reason = out.outcome == report::Outcome::Cancelled ? QStringLiteral("인쇄 취소") : QStringLiteral("인쇄 실패");
         result.error = out.error.isEmpty() ? reason : out.error;
     }
-    result.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.name, reason};
+    result.unstamped << UnstampedRow{.gridRow = v.gridRow, .PATNUM = v.key.PATNUM, .name = v.name, .reason = reason};
 }
 
 QString RunMessage(const RunResult& r)

@@ -169,7 +169,7 @@ QList<DormResult> LoadDormResults(const VisitDay& day)
 {
     QList<DormResult> out;
     for (const QString& code : dormCodes())
-        out.append(DormResult{code});
+        out.append(DormResult{.exmcod = code});
     RIMEXAMMT items;
     const int n = items.ListResultsForReport(day, QStringLiteral("A"), {});
     for (int i = 0; i < n; ++i) {
@@ -288,7 +288,10 @@ DormSheetValues ReadDormSheet(const VisitDay& day)
     const int m = judged.ListByJudgeClass(day, {});
     QList<JudgementLine> lines;
     for (int i = 0; i < m; ++i)
-        lines << JudgementLine{judged.PKGCOD[i], judged.JUGTYP[i], judged.JUGNME[i], judged.JUGTXT[i]};
+        lines << JudgementLine{.pkgcod = judged.PKGCOD[i],
+                               .jugtyp = judged.JUGTYP[i],
+                               .jugnme = judged.JUGNME[i],
+                               .jugtxt = judged.JUGTXT[i]};
     v.findings = DormitoryFindings(lines);
     return v;
 }
@@ -381,7 +384,10 @@ StudentHealthPage ReadStudentHealth(const VisitDay& day, const QString& sex, con
     const int m = judged.ListByJudgeClass(day, {});
     QList<JudgementLine> lines;
     for (int i = 0; i < m; ++i)
-        lines << JudgementLine{judged.PKGCOD[i], judged.JUGTYP[i], judged.JUGNME[i], judged.JUGTXT[i]};
+        lines << JudgementLine{.pkgcod = judged.PKGCOD[i],
+                               .jugtyp = judged.JUGTYP[i],
+                               .jugnme = judged.JUGNME[i],
+                               .jugtxt = judged.JUGTXT[i]};
     const StudentMemos memos = StudentJudgementMemos(lines);
     page.opinion = memos.opinion;
     page.home = memos.home;

@@ -1,5 +1,5 @@
 #include "reports/SealedSheetPrint.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -150,7 +150,12 @@ SheetVisit SealedSheetPrint::readVisit(const QStringList& cells, int gridRow) co
     v.noticeDate = NoticeDate(cells.value(ColJudgeDate), offset_, opt_.noticeDate);
     if (v.key.EXMSEQ == u"2") {
         RIMRESVMT first;
-        if (first.LatestExamDate({v.key.PATNUM, v.key.EXMDAT, v.key.EXMSBK, v.key.EXMTYP, v.key.EXMKND, QStringLiteral("1")}) > 0)
+        if (first.LatestExamDate({.PATNUM = v.key.PATNUM,
+                                  .EXMDAT = v.key.EXMDAT,
+                                  .EXMSBK = v.key.EXMSBK,
+                                  .EXMTYP = v.key.EXMTYP,
+                                  .EXMKND = v.key.EXMKND,
+                                  .EXMSEQ = QStringLiteral("1")}) > 0)
             v.firstRoundDate = SheetDate(first.ORDDAT.text());
     }
     RIMPATBAT p;
@@ -470,17 +475,20 @@ SheetRunResult SealedSheetPrint::print(const QList<QStringList>& rows)
         ++result.run.marked;
         const SheetVisit v = readVisit(cells, i + 1);
         if (!result.run.error.isEmpty()) {
-            result.run.unstamped << UnstampedRow{v.gridRow, v.key.PATNUM, v.patientName, QStringLiteral("인쇄 중단")};
+            result.run.unstamped << UnstampedRow{.gridRow = v.gridRow,
+                                                 .PATNUM = v.key.PATNUM,
+                                                 .name = v.patientName,
+                                                 .reason = QStringLiteral("인쇄 중단")};
             continue;
         }
         std::unique_ptr<Form> form = MakeSealedSheetForm(opt_.copy);
         const Filled filled = fill(*form, v);
         if (filled.leftOff > 0)
-            result.leftOff << LeftOffItems{v.gridRow, v.key.PATNUM, v.patientName, filled.leftOff};
+            result.leftOff << LeftOffItems{
+                .gridRow = v.gridRow, .PATNUM = v.key.PATNUM, .name = v.patientName, .count = filled.leftOff};
         const report::Document doc = report::layout(form->report(filled.page));
         const report::OutputResult out = send_(doc, v);
-        StampIfPrinted(out,
-                       {v.gridRow, v.key, v.patientName, v.noticeDate},
+        StampIfPrinted(out, {.gridRow = v.gridRow, .key = v.key, .name = v.patientName, .noticeDate = v.noticeDate},
                        result.run, problems);
         if (progress_)
             progress_(report::statusLine(QString::number(total) + QStringLiteral(" ==> ") + QString::number(v.gridRow) +

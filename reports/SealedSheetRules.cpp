@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "reports/ResultReportRules.h"
 
 namespace sealedsheet {

@@ -142,8 +142,18 @@ StomachSheet ReadStomachSheet(const VisitDay& day)
         int number, base;
         QString date, flags, freeText, followUp;
     };
-    const Exam exams[] = {{1, 101, row.CANDT1.text().trimmed(), row.CANE11, row.CANE12, row.CANTP1.text().trimmed()},
-                          {2, 106, row.CANDT2.text().trimmed(), row.CANE21, row.CANE22, row.CANTP2.text().trimmed()}};
+    const Exam exams[] = {{.number = 1,
+                           .base = 101,
+                           .date = row.CANDT1.text().trimmed(),
+                           .flags = row.CANE11,
+                           .freeText = row.CANE12,
+                           .followUp = row.CANTP1.text().trimmed()},
+                          {.number = 2,
+                           .base = 106,
+                           .date = row.CANDT2.text().trimmed(),
+                           .flags = row.CANE21,
+                           .freeText = row.CANE22,
+                           .followUp = row.CANTP2.text().trimmed()}};
     for (const Exam& e : exams) {
         s.labels[QStringLiteral("ql_ord1") + QString::number(e.number) + QStringLiteral("1")] = e.date.left(4) + u'년';
         s.labels[QStringLiteral("ql_ord1") + QString::number(e.number) + QStringLiteral("2")] =

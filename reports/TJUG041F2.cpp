@@ -1,8 +1,8 @@
 #include "reports/TJUG041F2.h"
 
 #include <QDate>
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
+#include "platform/core/Format.h"
 #include "records/clinical/RIMPOLL7T.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/RIMUSERMT.h"
@@ -25,8 +25,12 @@ TJUG041F2::TJUG041F2(QWidget* parent) : QDialog(parent)
 int TJUG041F2::exec()
 {
     auto text = [this](const char* name) { return property(name).toString(); };
-    const VisitDay day(VisitKey{text("PATNUM"), text("EXMDAT"), text("EXMSBK"), text("EXMTYP"), text("EXMKND"),
-                                text("EXMSEQ")},
+    const VisitDay day(VisitKey{.PATNUM = text("PATNUM"),
+                                .EXMDAT = text("EXMDAT"),
+                                .EXMSBK = text("EXMSBK"),
+                                .EXMTYP = text("EXMTYP"),
+                                .EXMKND = text("EXMKND"),
+                                .EXMSEQ = text("EXMSEQ")},
                        text("ORDDAT"));
     const bool preview = property("preview").toBool();
     bool yearOk = false;

@@ -4,10 +4,10 @@
 
 #include "app/excel/ListExport.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
@@ -41,8 +41,10 @@ constexpr int kPrn020Visible = 16;
 QStringList prn020Cells(const RIMRESVMT& r, int i, const ListedVisit& v, const ListNames& names)
 {
     QStringList cells = ListedCells(r, i, v, names.visit,
-                                    {TPRN020F1::ColSbkName, TPRN020F1::ColTypName, TPRN020F1::ColKndName,
-                                     TPRN020F1::ColSeqName});
+                                    {.sbk = TPRN020F1::ColSbkName,
+                                     .typ = TPRN020F1::ColTypName,
+                                     .knd = TPRN020F1::ColKndName,
+                                     .seq = TPRN020F1::ColSeqName});
     cells[ColExamDate] = fmt::Dashed(r.ORDDAT[i]);
     cells[TPRN020F1::ColAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
     cells[TPRN020F1::ColDoctorName] = names.own.value(r.JUGDOT[i]);
@@ -124,8 +126,10 @@ void TPRN020F1::AdvStringGrid1ClickCell(int row, int col)
 void TPRN020F1::bbt_patClick()
 {
     // The resident number is shown on the older layout only.
-    const filterstrip::ExamineePanels panels{ui->pn_pat, layout_ == Layout::Older ? ui->pn_res : nullptr, ui->pn_sex,
-                                             ui->pn_age};
+    const filterstrip::ExamineePanels panels{.name = ui->pn_pat,
+                                             .residentNo = layout_ == Layout::Older ? ui->pn_res : nullptr,
+                                             .sex = ui->pn_sex,
+                                             .age = ui->pn_age};
     if (filterstrip::PickExaminee(this, ui->ed_pat, panels, false))
         bbt_SelectClick();
 }
@@ -183,5 +187,5 @@ void TPRN020F1::bbt_excelClick()
     const int row = std::max(grid_->currentRow(), 1);
     if (grid_->cells(ColExamDate, row).isEmpty())
         return kit::NothingToExport(this);
-    ExportListToExcel(this, ExcelList(), {ExcelTitle()});
+    ExportListToExcel(this, ExcelList(), {.title = ExcelTitle()});
 }

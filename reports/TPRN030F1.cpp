@@ -386,8 +386,14 @@ prn030::PrintInput TPRN030F1::printInput() const
     in.pages = prn030::PrintInput::Pages(choice);
     in.men = ui->nd_mancnt->Value();
     in.women = ui->nd_womcnt->Value();
-    in.periods = {ui->pn_ord111->text(), ui->pn_ord112->text(), ui->pn_ord121->text(), ui->pn_ord122->text(),
-                  ui->pn_ord211->text(), ui->pn_ord212->text(), ui->pn_ord221->text(), ui->pn_ord222->text()};
+    in.periods = {.ord111 = ui->pn_ord111->text(),
+                  .ord112 = ui->pn_ord112->text(),
+                  .ord121 = ui->pn_ord121->text(),
+                  .ord122 = ui->pn_ord122->text(),
+                  .ord211 = ui->pn_ord211->text(),
+                  .ord212 = ui->pn_ord212->text(),
+                  .ord221 = ui->pn_ord221->text(),
+                  .ord222 = ui->pn_ord222->text()};
     in.sanjcd = ui->en_sanjcd->text();
     in.manano = ui->ed_manano->text();
     in.saupno = ui->ed_saupno->text().remove(u'-');

@@ -690,7 +690,7 @@ QList<excel::Sheet> AggregateSheets(const SheetInput& in)
     for (int r = 20; r <= 31; ++r)
         for (int i = 0; i < 8; ++i)
             g.cell(r + 7, i + 1, in.general, careCols[i], r);
-    out.append({QStringLiteral("일반"), g.take()});
+    out.append({.name = QStringLiteral("일반"), .cells = g.take()});
 
     Prn030Cells s;
     s.put(1, 4, title + QStringLiteral(" 집계표 - 특수"));
@@ -720,7 +720,7 @@ QList<excel::Sheet> AggregateSheets(const SheetInput& in)
     for (int r = 26; r <= 39; ++r)
         for (int c = 5; c <= 12; ++c)
             s.cell(row + 4 + (r - 26), c - 4, in.special, c, r);
-    out.append({QStringLiteral("특수"), s.take()});
+    out.append({.name = QStringLiteral("특수"), .cells = s.take()});
 
     Prn030Cells d;
     d.put(1, 4, title + QStringLiteral(" 집계표 - 특수질병유소견자현황"));
@@ -730,7 +730,7 @@ QList<excel::Sheet> AggregateSheets(const SheetInput& in)
     for (int r = 0; r < in.diseases.rows(); ++r)
         for (int c = 0; c <= 20; ++c)
             d.cell(6 + r, c + 1, in.diseases, c, r);
-    out.append({QStringLiteral("특수질병유소견자현황"), d.take()});
+    out.append({.name = QStringLiteral("특수질병유소견자현황"), .cells = d.take()});
     return out;
 }
 

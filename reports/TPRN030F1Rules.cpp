@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/statistics/TIMRESVMT.h"
@@ -118,7 +118,7 @@ namespace {
 void prn030Trio(QList<Block>& l, int col, int row, const QStringList& texts)
 {
     for (int i = 0; i < texts.size(); ++i)
-        l.append({col + i, row, 1, 1, texts[i]});
+        l.append({.col = col + i, .row = row, .w = 1, .h = 1, .text = texts[i]});
 }
 
 const QStringList kPrn030Sexes = {"계", "남", "여"};
@@ -131,63 +131,63 @@ const QList<Block>& GeneralLayout()
     static const QList<Block> l = [] {
         QList<Block> b;
         // Checkup status.
-        b.append({0, 0, 24, 1, "건강진단현황"});
-        b.append({0, 1, 2, 3, "구분"});
+        b.append({.col = 0, .row = 0, .w = 24, .h = 1, .text = "건강진단현황"});
+        b.append({.col = 0, .row = 1, .w = 2, .h = 3, .text = "구분"});
         const std::pair<int, const char*> trios[] = {
             {2, "대상근로자"}, {5, "수진근로자"}, {8, "질병건수"}, {18, "요관찰자"}, {21, "제2차건강진단 미수검자"}};
         for (const auto& [col, text] : trios) {
-            b.append({col, 1, 3, 2, QString::fromUtf8(text)});
+            b.append({.col = col, .row = 1, .w = 3, .h = 2, .text = QString::fromUtf8(text)});
             prn030Trio(b, col, 3, kPrn030Sexes);
         }
-        b.append({11, 1, 7, 1, "질병유소견자"});
-        b.append({11, 2, 3, 1, "계"});
-        b.append({14, 2, 2, 1, "일반병"});
-        b.append({16, 2, 2, 1, "직업병"});
+        b.append({.col = 11, .row = 1, .w = 7, .h = 1, .text = "질병유소견자"});
+        b.append({.col = 11, .row = 2, .w = 3, .h = 1, .text = "계"});
+        b.append({.col = 14, .row = 2, .w = 2, .h = 1, .text = "일반병"});
+        b.append({.col = 16, .row = 2, .w = 2, .h = 1, .text = "직업병"});
         prn030Trio(b, 11, 3, {"계", "남", "여", "남", "여", "남", "여"});
-        b.append({0, 4, 2, 1, "계"});
-        b.append({0, 5, 2, 1, "사무직"});
-        b.append({0, 6, 2, 1, "기타"});
+        b.append({.col = 0, .row = 4, .w = 2, .h = 1, .text = "계"});
+        b.append({.col = 0, .row = 5, .w = 2, .h = 1, .text = "사무직"});
+        b.append({.col = 0, .row = 6, .w = 2, .h = 1, .text = "기타"});
         // Disease findings.
-        b.append({0, 7, 1, 11, "질병유소견자현황/이면기재가능"});
-        b.append({1, 7, 4, 2, "구분", Block::Right});
-        b.append({1, 9, 4, 1, "질병코드", Block::Left});
-        b.append({5, 7, 3, 2, "계"});
+        b.append({.col = 0, .row = 7, .w = 1, .h = 11, .text = "질병유소견자현황/이면기재가능"});
+        b.append({.col = 1, .row = 7, .w = 4, .h = 2, .text = "구분", .align = Block::Right});
+        b.append({.col = 1, .row = 9, .w = 4, .h = 1, .text = "질병코드", .align = Block::Left});
+        b.append({.col = 5, .row = 7, .w = 3, .h = 2, .text = "계"});
         prn030Trio(b, 5, 9, kPrn030Sexes);
-        b.append({8, 7, 8, 1, "직업경력별"});
+        b.append({.col = 8, .row = 7, .w = 8, .h = 1, .text = "직업경력별"});
         const char* years[] = {"1년미만", "1-4년", "5-9년", "10년이상"};
         const char* ages[] = {"30세미만", "30-39세", "40-49세", "50세이상"};
         for (int i = 0; i < 4; ++i) {
-            b.append({8 + 2 * i, 8, 2, 1, QString::fromUtf8(years[i])});
-            b.append({16 + 2 * i, 8, 2, 1, QString::fromUtf8(ages[i])});
+            b.append({.col = 8 + 2 * i, .row = 8, .w = 2, .h = 1, .text = QString::fromUtf8(years[i])});
+            b.append({.col = 16 + 2 * i, .row = 8, .w = 2, .h = 1, .text = QString::fromUtf8(ages[i])});
         }
         prn030Trio(b, 8, 9, kPrn030Pairs);
-        b.append({16, 7, 8, 1, "연령별"});
+        b.append({.col = 16, .row = 7, .w = 8, .h = 1, .text = "연령별"});
         prn030Trio(b, 16, 9, kPrn030Pairs);
-        b.append({1, 10, 4, 1, "합계"});
+        b.append({.col = 1, .row = 10, .w = 4, .h = 1, .text = "합계"});
         for (int r = 11; r <= 17; ++r)
-            b.append({1, r, 4, 1, {}, Block::Left});
+            b.append({.col = 1, .row = r, .w = 4, .h = 1, .text = {}, .align = Block::Left});
         // After-care status.
-        b.append({0, 18, 2, 14, "사후관리현황"});
-        b.append({2, 18, 3, 1, "구분", Block::Right});
-        b.append({2, 19, 3, 1, "질병별", Block::Left});
-        b.append({5, 18, 1, 2, "계"});
+        b.append({.col = 0, .row = 18, .w = 2, .h = 14, .text = "사후관리현황"});
+        b.append({.col = 2, .row = 18, .w = 3, .h = 1, .text = "구분", .align = Block::Right});
+        b.append({.col = 2, .row = 19, .w = 3, .h = 1, .text = "질병별", .align = Block::Left});
+        b.append({.col = 5, .row = 18, .w = 1, .h = 2, .text = "계"});
         const char* measures[] = {"근로금지및제한", "작업전환", "근로시간단축", "근무중치료",
                                   "추적검사",       "보호구착용", "기타"};
         for (int i = 0; i < 7; ++i)
-            b.append({6 + 2 * i, 18, 2, 2, QString::fromUtf8(measures[i])});
-        b.append({20, 18, 4, 2, {}});
-        b.append({2, 20, 1, 9, "질병유소견자"});
-        b.append({3, 20, 1, 3, "계"});
-        b.append({3, 23, 1, 3, "일반질병"});
-        b.append({3, 26, 1, 3, "직업병"});
+            b.append({.col = 6 + 2 * i, .row = 18, .w = 2, .h = 2, .text = QString::fromUtf8(measures[i])});
+        b.append({.col = 20, .row = 18, .w = 4, .h = 2, .text = {}});
+        b.append({.col = 2, .row = 20, .w = 1, .h = 9, .text = "질병유소견자"});
+        b.append({.col = 3, .row = 20, .w = 1, .h = 3, .text = "계"});
+        b.append({.col = 3, .row = 23, .w = 1, .h = 3, .text = "일반질병"});
+        b.append({.col = 3, .row = 26, .w = 1, .h = 3, .text = "직업병"});
         for (int r = 20; r <= 29; r += 3)
             for (int i = 0; i < 3; ++i)
-                b.append({4, r + i, 1, 1, kPrn030Sexes[i]});
-        b.append({2, 29, 2, 3, "요관찰자"});
+                b.append({.col = 4, .row = r + i, .w = 1, .h = 1, .text = kPrn030Sexes[i]});
+        b.append({.col = 2, .row = 29, .w = 2, .h = 3, .text = "요관찰자"});
         for (int r = 20; r <= 31; ++r) {
             for (int i = 0; i < 7; ++i)
-                b.append({6 + 2 * i, r, 2, 1, {}, Block::Right});
-            b.append({20, r, 4, 1, {}, Block::Left});
+                b.append({.col = 6 + 2 * i, .row = r, .w = 2, .h = 1, .text = {}, .align = Block::Right});
+            b.append({.col = 20, .row = r, .w = 4, .h = 1, .text = {}, .align = Block::Left});
         }
         return b;
     }();
@@ -198,68 +198,68 @@ const QList<Block>& SpecialLayout()
 {
     static const QList<Block> l = [] {
         QList<Block> b;
-        b.append({0, 0, 21, 1, {}});
+        b.append({.col = 0, .row = 0, .w = 21, .h = 1, .text = {}});
         // Checkup status by harmful factor.
-        b.append({0, 1, 1, 20, "건강진단현황"});
-        b.append({1, 1, 4, 3, "구분"});
+        b.append({.col = 0, .row = 1, .w = 1, .h = 20, .text = "건강진단현황"});
+        b.append({.col = 1, .row = 1, .w = 4, .h = 3, .text = "구분"});
         const std::pair<int, const char*> trios[] = {{5, "대상근로자"}, {8, "수진근로자"}, {18, "직업성요관찰자"}};
         for (const auto& [col, text] : trios) {
-            b.append({col, 1, 3, 2, QString::fromUtf8(text)});
+            b.append({.col = col, .row = 1, .w = 3, .h = 2, .text = QString::fromUtf8(text)});
             prn030Trio(b, col, 3, kPrn030Sexes);
         }
-        b.append({11, 1, 7, 1, "질병유소견자"});
-        b.append({11, 2, 3, 1, "계"});
-        b.append({14, 2, 2, 1, "일반질병"});
-        b.append({16, 2, 2, 1, "직업병"});
+        b.append({.col = 11, .row = 1, .w = 7, .h = 1, .text = "질병유소견자"});
+        b.append({.col = 11, .row = 2, .w = 3, .h = 1, .text = "계"});
+        b.append({.col = 14, .row = 2, .w = 2, .h = 1, .text = "일반질병"});
+        b.append({.col = 16, .row = 2, .w = 2, .h = 1, .text = "직업병"});
         prn030Trio(b, 11, 3, {"계", "남", "여", "남", "여", "남", "여"});
-        b.append({1, 4, 1, 2, "계"});
-        b.append({2, 4, 3, 1, "건수"});
-        b.append({2, 5, 3, 1, "실인원"});
+        b.append({.col = 1, .row = 4, .w = 1, .h = 2, .text = "계"});
+        b.append({.col = 2, .row = 4, .w = 3, .h = 1, .text = "건수"});
+        b.append({.col = 2, .row = 5, .w = 3, .h = 1, .text = "실인원"});
         const std::pair<int, const char*> single[] = {{6, "소음"},  {7, "이상기압"},  {11, "유기화합물"},
                                                       {17, "산.알카리.가스"}, {18, "진동"}, {19, "유해광선"},
                                                       {20, "기타"}};
         for (const auto& [row, text] : single)
-            b.append({1, row, 4, 1, QString::fromUtf8(text)});
-        b.append({1, 8, 1, 3, "분진"});
+            b.append({.col = 1, .row = row, .w = 4, .h = 1, .text = QString::fromUtf8(text)});
+        b.append({.col = 1, .row = 8, .w = 1, .h = 3, .text = "분진"});
         const char* dusts[] = {"광물성", "석면", "기타분진"};
         for (int i = 0; i < 3; ++i)
-            b.append({2, 8 + i, 3, 1, QString::fromUtf8(dusts[i])});
-        b.append({1, 12, 1, 5, "금속"});
+            b.append({.col = 2, .row = 8 + i, .w = 3, .h = 1, .text = QString::fromUtf8(dusts[i])});
+        b.append({.col = 1, .row = 12, .w = 1, .h = 5, .text = "금속"});
         const char* metals[] = {"연", "수은", "크롬", "카드뮴", "기타금속"};
         for (int i = 0; i < 5; ++i)
-            b.append({2, 12 + i, 3, 1, QString::fromUtf8(metals[i])});
+            b.append({.col = 2, .row = 12 + i, .w = 3, .h = 1, .text = QString::fromUtf8(metals[i])});
         // Disease findings: four groups of five columns.
-        b.append({0, 21, 1, 3, "질병유소견자현황"});
+        b.append({.col = 0, .row = 21, .w = 1, .h = 3, .text = "질병유소견자현황"});
         for (int g = 0; g < 4; ++g) {
             const int c = 1 + 5 * g;
-            b.append({c, 21, 2, 1, "질병코드"});
+            b.append({.col = c, .row = 21, .w = 2, .h = 1, .text = "질병코드"});
             prn030Trio(b, c + 2, 21, kPrn030Sexes);
-            b.append({c, 22, 2, 1, {}});
-            b.append({c, 23, 2, 1, {}});
+            b.append({.col = c, .row = 22, .w = 2, .h = 1, .text = {}});
+            b.append({.col = c, .row = 23, .w = 2, .h = 1, .text = {}});
         }
         // Measures taken.
-        b.append({0, 24, 1, 16, "조치사항"});
-        b.append({1, 24, 4, 1, "구분", Block::Right});
-        b.append({1, 25, 4, 1, "질병별", Block::Left});
+        b.append({.col = 0, .row = 24, .w = 1, .h = 16, .text = "조치사항"});
+        b.append({.col = 1, .row = 24, .w = 4, .h = 1, .text = "구분", .align = Block::Right});
+        b.append({.col = 1, .row = 25, .w = 4, .h = 1, .text = "질병별", .align = Block::Left});
         const char* measures[] = {"계",       "근로금지및제한", "작업전환",   "근로시간단축",
                                   "근무중치료", "추적검사",       "보호구착용", "기타"};
         for (int i = 0; i < 8; ++i)
-            b.append({5 + i, 24, 1, 2, QString::fromUtf8(measures[i])});
-        b.append({13, 24, 8, 2, {}, Block::Left});
+            b.append({.col = 5 + i, .row = 24, .w = 1, .h = 2, .text = QString::fromUtf8(measures[i])});
+        b.append({.col = 13, .row = 24, .w = 8, .h = 2, .text = {}, .align = Block::Left});
         for (int r = 26; r <= 39; ++r)
-            b.append({13, r, 8, 1, {}, Block::Left});
-        b.append({1, 26, 1, 7, "질병유소견자"});
-        b.append({2, 26, 2, 3, "계"});
-        b.append({2, 29, 2, 2, "일반질병"});
-        b.append({2, 31, 2, 2, "직업병"});
-        b.append({1, 33, 1, 7, "요관찰자"});
-        b.append({2, 33, 2, 3, "계"});
-        b.append({2, 36, 2, 2, "일반"});
-        b.append({2, 38, 2, 2, "직업성"});
+            b.append({.col = 13, .row = r, .w = 8, .h = 1, .text = {}, .align = Block::Left});
+        b.append({.col = 1, .row = 26, .w = 1, .h = 7, .text = "질병유소견자"});
+        b.append({.col = 2, .row = 26, .w = 2, .h = 3, .text = "계"});
+        b.append({.col = 2, .row = 29, .w = 2, .h = 2, .text = "일반질병"});
+        b.append({.col = 2, .row = 31, .w = 2, .h = 2, .text = "직업병"});
+        b.append({.col = 1, .row = 33, .w = 1, .h = 7, .text = "요관찰자"});
+        b.append({.col = 2, .row = 33, .w = 2, .h = 3, .text = "계"});
+        b.append({.col = 2, .row = 36, .w = 2, .h = 2, .text = "일반"});
+        b.append({.col = 2, .row = 38, .w = 2, .h = 2, .text = "직업성"});
         const QStringList heads = {"계", "남", "여", "남", "여", "남", "여"};
         for (int i = 0; i < 7; ++i) {
-            b.append({4, 26 + i, 1, 1, heads[i]});
-            b.append({4, 33 + i, 1, 1, heads[i]});
+            b.append({.col = 4, .row = 26 + i, .w = 1, .h = 1, .text = heads[i]});
+            b.append({.col = 4, .row = 33 + i, .w = 1, .h = 1, .text = heads[i]});
         }
         return b;
     }();
@@ -523,8 +523,14 @@ Tables BuildTables(const Filters& f, const Workplace* workplace, const FooterInp
         const int at = (IsSpecialKind(r.value("EXMKND")) ? 0 : 4) + (r.value("EXMSEQ") == QLatin1String("1") ? 0 : 2);
         prn030Widen(p[at], p[at + 1], r);
     }
-    out.periods = {DashedDate(p[0]), DashedDate(p[1]), DashedDate(p[2]), DashedDate(p[3]),
-                   DashedDate(p[4]), DashedDate(p[5]), DashedDate(p[6]), DashedDate(p[7])};
+    out.periods = {.ord111 = DashedDate(p[0]),
+                   .ord112 = DashedDate(p[1]),
+                   .ord121 = DashedDate(p[2]),
+                   .ord122 = DashedDate(p[3]),
+                   .ord211 = DashedDate(p[4]),
+                   .ord212 = DashedDate(p[5]),
+                   .ord221 = DashedDate(p[6]),
+                   .ord222 = DashedDate(p[7])};
 
     for (const Row& r : src.rows(Count::KindSex, f)) {
         const bool special = IsSpecialKind(r.value("EXMKND"));
@@ -762,8 +768,24 @@ std::optional<Workplace> RecordSource::workplace(const QString& code)
     RIMCUSTMT c;
     if (c.SelectByKey(code, QStringLiteral("1")) <= 0)
         return std::nullopt;
-    return Workplace{c.CUSTCD, c.CUSTNM, c.SAUPNO, c.CEONME, c.ZIPCOD, c.ADDRS1, c.ADDRS2, c.TELNO1, c.TELNO2,
-                     c.UPJOCD, c.UPJONM, c.UPTENM, c.SANJCD, c.JBGSNM, c.MANCNT, c.WOMCNT, c.PRODUT, c.MANANO};
+    return Workplace{.CUSTCD = c.CUSTCD,
+                     .CUSTNM = c.CUSTNM,
+                     .SAUPNO = c.SAUPNO,
+                     .CEONME = c.CEONME,
+                     .ZIPCOD = c.ZIPCOD,
+                     .ADDRS1 = c.ADDRS1,
+                     .ADDRS2 = c.ADDRS2,
+                     .TELNO1 = c.TELNO1,
+                     .TELNO2 = c.TELNO2,
+                     .UPJOCD = c.UPJOCD,
+                     .UPJONM = c.UPJONM,
+                     .UPTENM = c.UPTENM,
+                     .SANJCD = c.SANJCD,
+                     .JBGSNM = c.JBGSNM,
+                     .MANCNT = c.MANCNT,
+                     .WOMCNT = c.WOMCNT,
+                     .PRODUT = c.PRODUT,
+                     .MANANO = c.MANANO};
 }
 
 QString RecordSource::institution()

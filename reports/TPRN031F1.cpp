@@ -147,7 +147,8 @@ bool TPRN031F1::MayEdit()
 
 void TPRN031F1::bbt_patClick()
 {
-    if (!filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (!filterstrip::PickExaminee(
+            this, ui->ed_pat, {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         return;
     lookedUp_ = ui->ed_pat->text();
     bbt_SelectClick();
@@ -235,7 +236,12 @@ void TPRN031F1::AdvStringGrid1Click()
     }
     SetMoveButtons(true);
     auto cell = [&](LineColumn c) { return lines_->cells(c, row).trimmed(); };
-    line_ = {.key = {cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp), cell(LcExmknd), cell(LcExmseq)},
+    line_ = {.key = {.PATNUM = cell(LcPatnum),
+                     .EXMDAT = cell(LcExmdat),
+                     .EXMSBK = cell(LcExmsbk),
+                     .EXMTYP = cell(LcExmtyp),
+                     .EXMKND = cell(LcExmknd),
+                     .EXMSEQ = cell(LcExmseq)},
              .ORDDAT = cell(LcOrddat),
              .JUGCOD = {},
              .EXAMYY = cell(LcExamyy)};
@@ -290,11 +296,15 @@ void TPRN031F1::bbt_updateClick()
     if (!MayEdit())
         return;
     auto cell = [&](LineColumn c) { return lines_->cells(c, row).trimmed(); };
-    const LineKey key{
-        .key = {cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp), cell(LcExmknd), cell(LcExmseq)},
-        .ORDDAT = cell(LcOrddat),
-        .JUGCOD = cell(LcJugcod),
-        .EXAMYY = cell(LcExamyy)};
+    const LineKey key{.key = {.PATNUM = cell(LcPatnum),
+                              .EXMDAT = cell(LcExmdat),
+                              .EXMSBK = cell(LcExmsbk),
+                              .EXMTYP = cell(LcExmtyp),
+                              .EXMKND = cell(LcExmknd),
+                              .EXMSEQ = cell(LcExmseq)},
+                      .ORDDAT = cell(LcOrddat),
+                      .JUGCOD = cell(LcJugcod),
+                      .EXAMYY = cell(LcExamyy)};
     kit::BusyCursor busy;
     const bool saved =
         SaveLineTypes(key, ui->cbx_jugtyp->currentData().toString(), ui->cbx_knd2->currentData().toString());

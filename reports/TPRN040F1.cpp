@@ -4,7 +4,6 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
 #include "app/kit/Radios.h"
 #include "app/kit/ScreenHost.h"
@@ -12,6 +11,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
@@ -145,8 +145,8 @@ bool TPRN040F1::WorkplaceGiven()
         return refuse(ui->ed_cst, QStringLiteral("사업장 정보가 없습니다."));
     if (ui->ed_cstm->text().trimmed().isEmpty())
         return refuse(ui->ed_cstm, QStringLiteral("사업장명이 없습니다."));
-    if (const QString refusal = opinion::YearRefusal(ui->ed_curryy->text()); !refusal.isEmpty())
-        return refuse(ui->ed_curryy, refusal);
+    if (const std::optional<qvs::Refused> refused = opinion::YearRefusal(ui->ed_curryy->text()))
+        return refuse(ui->ed_curryy, refused->words);
     return true;
 }
 

@@ -82,7 +82,8 @@ void TPRN060F1::bbt_SelectClick()
                                ui->pn_sortyp->text(), ui->pn_sortp2->text());
     };
     const auto cells = [this](const RIMRESVMT& r, int i, const ListedVisit& v, const ListNames& names) {
-        QStringList c = ListedCells(r, i, v, names.visit, {ColSbkName, ColTypName, ColKndName, ColSeqName});
+        QStringList c = ListedCells(r, i, v, names.visit,
+                                    {.sbk = ColSbkName, .typ = ColTypName, .knd = ColKndName, .seq = ColSeqName});
         c[ColExamDate] = sealedsheet::SheetDate(r.ORDDAT[i]);
         c[ColStatus] = names.own.value(r.STATUS[i]);
         c[ColKindNames] = sealedsheet::SheetKindNames(v.package, names.visit.knd, copy_);
@@ -109,7 +110,8 @@ void TPRN060F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TPRN060F1::bbt_patClick()
 {
-    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (filterstrip::PickExaminee(this, ui->ed_pat,
+                                  {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

@@ -175,8 +175,8 @@ void TPRN070F1::bbt_SelectClick()
     const ws::StatusFilter f = Filter();
     const int tab = ui->PageControl1->currentIndex();
     if (tab < 2) {
-        if (const QString refusal = opinion::YearRefusal(f.EXAMYY); !refusal.isEmpty()) {
-            qvs::showMessage(this, refusal);
+        if (const std::optional<qvs::Refused> refused = opinion::YearRefusal(f.EXAMYY)) {
+            qvs::showMessage(this, refused->words);
             ui->ed_curryy->setFocus();
             ui->ed_curryy->selectAll();
             return;

@@ -22,7 +22,8 @@ TPRN090F1::TPRN090F1(QWidget* parent) : FrameScreen(parent, QStringLiteral("PRN0
 {
     namespace hc = healthcert;
     ui->setupUi(this);
-    const reportframe::ListShape shape{hc::CertColumns, hc::CertPackageName, reportframe::WorkplaceVisitHeading()};
+    const reportframe::ListShape shape{
+        .columns = hc::CertColumns, .count = hc::CertPackageName, .heading = reportframe::WorkplaceVisitHeading()};
     SetUpList(this, ui.get(), shape);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TPRN090F1::bbt_converClick);
 }

@@ -302,9 +302,9 @@ training::Entry TPRN120F1::entry() const
 void TPRN120F1::bbt_insertClick()
 {
     const training::Entry e = entry();
-    if (const training::Refusal r = training::CheckEntry(e); !r.message.isEmpty()) {
-        qvs::showMessage(this, r.message);
-        if (auto* w = findChild<QWidget*>(r.field)) {
+    if (const std::optional<qvs::Refused> r = training::CheckEntry(e)) {
+        qvs::showMessage(this, r->words);
+        if (auto* w = findChild<QWidget*>(r->focus)) {
             w->setFocus();
             if (auto* edit = qobject_cast<QLineEdit*>(w))
                 edit->selectAll();

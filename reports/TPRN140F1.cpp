@@ -93,5 +93,5 @@ void TPRN140F1::bbt_excel2Click()
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
                           QStringLiteral(" 건강검진 확인서");
-    ExportListToExcel(this, filterstrip::GridExcelList(grid_, confirmation::ConfPackages), {title});
+    ExportListToExcel(this, filterstrip::GridExcelList(grid_, confirmation::ConfPackages), {.title = title});
 }

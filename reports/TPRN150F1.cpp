@@ -229,7 +229,8 @@ void TPRN150F1::bbt_cstClick()
 
 void TPRN150F1::bbt_patClick()
 {
-    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (filterstrip::PickExaminee(this, ui->ed_pat,
+                                  {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -281,5 +282,5 @@ void TPRN150F1::bbt_excelClick()
     const StringGrid* g = shownGrid();
     if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
         return kit::NothingToExport(this);
-    ExportListToExcel(this, ExcelList(), {ExcelTitle()});
+    ExportListToExcel(this, ExcelList(), {.title = ExcelTitle()});
 }

@@ -2,6 +2,7 @@
 // The resident training guidance records: their list with the counts of each
 // record's checkup period, the checks and writes of the entry panel, the
 // workplace lines, and the printed record TPRN120F2.
+#include "platform/core/Refused.h"
 #include "reports/ResultReportPrint.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace report {
 class Form;
@@ -65,11 +67,8 @@ struct Entry {
     QString WOKNME, COMTXT, EXEDAT, EXEDT2, REMAK2, REMAK3, DISTXT, WOKTXT, REMARK, DISTX2, COMTX2, DOCTOR;
 };
 // The refusal of an entry before anything is written, with the edit to go back
-// to (its object name); empty when it may be saved.
-struct Refusal {
-    QString message, field;
-};
-Refusal CheckEntry(const Entry& e);
+// to (its object name); none when it may be saved.
+std::optional<qvs::Refused> CheckEntry(const Entry& e);
 enum class Saved { Inserted, Updated };
 // Inserts the record, or rewrites it when its key exists.
 Saved SaveTraining(const Entry& e);

@@ -2,7 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/statistics/TIMJUDGMT.h"
 #include "records/statistics/TIMRESVMT.h"
 
@@ -239,20 +239,47 @@ const QList<SubmissionSpan>& SubmissionLayout()
 {
     static const QList<SubmissionSpan> spans = {
         // The title row stands over the whole table (the sheet's caption).
-        {0, 0, 17, 1, "특 수 건 강 진 단  전 산 자 료  송 부 현 황"},
-        {0, 1, 4, 3, "구분"},
-        {0, 4, 1, 2, "계"},           {1, 4, 3, 1, "건수"},     {1, 5, 3, 1, "실인원"},
-        {0, 6, 4, 1, "소음"},         {0, 7, 4, 1, "이상기압"},
-        {0, 8, 1, 3, "분진"},         {1, 8, 3, 1, "광물성"},   {1, 9, 3, 1, "석면"},   {1, 10, 3, 1, "기타분진"},
-        {0, 11, 4, 1, "유기화합물"},
-        {0, 12, 1, 5, "금속"},        {1, 12, 3, 1, "연"},      {1, 13, 3, 1, "수은"},  {1, 14, 3, 1, "크롬"},
-        {1, 15, 3, 1, "카드뮴"},      {1, 16, 3, 1, "기타금속"},
-        {0, 17, 4, 1, "산.알카리.가스"}, {0, 18, 4, 1, "진동"},  {0, 19, 4, 1, "유해광선"}, {0, 20, 4, 1, "기타"},
-        {4, 1, 3, 2, "수진근로자"},   {4, 3, 1, 1, "계"},       {5, 3, 1, 1, "남"},     {6, 3, 1, 1, "여"},
-        {7, 1, 7, 1, "질병유소견자"}, {7, 2, 3, 1, "계"},       {7, 3, 1, 1, "계"},     {8, 3, 1, 1, "남"},
-        {9, 3, 1, 1, "여"},           {10, 2, 2, 1, "일반질병"}, {10, 3, 1, 1, "남"},   {11, 3, 1, 1, "여"},
-        {12, 2, 2, 1, "직업병"},      {12, 3, 1, 1, "남"},      {13, 3, 1, 1, "여"},
-        {14, 1, 3, 2, "직업성요관찰자"}, {14, 3, 1, 1, "계"},   {15, 3, 1, 1, "남"},    {16, 3, 1, 1, "여"},
+        {.col = 0, .row = 0, .cols = 17, .rows = 1, .text = "특 수 건 강 진 단  전 산 자 료  송 부 현 황"},
+        {.col = 0, .row = 1, .cols = 4, .rows = 3, .text = "구분"},
+        {.col = 0, .row = 4, .cols = 1, .rows = 2, .text = "계"},
+        {.col = 1, .row = 4, .cols = 3, .rows = 1, .text = "건수"},
+        {.col = 1, .row = 5, .cols = 3, .rows = 1, .text = "실인원"},
+        {.col = 0, .row = 6, .cols = 4, .rows = 1, .text = "소음"},
+        {.col = 0, .row = 7, .cols = 4, .rows = 1, .text = "이상기압"},
+        {.col = 0, .row = 8, .cols = 1, .rows = 3, .text = "분진"},
+        {.col = 1, .row = 8, .cols = 3, .rows = 1, .text = "광물성"},
+        {.col = 1, .row = 9, .cols = 3, .rows = 1, .text = "석면"},
+        {.col = 1, .row = 10, .cols = 3, .rows = 1, .text = "기타분진"},
+        {.col = 0, .row = 11, .cols = 4, .rows = 1, .text = "유기화합물"},
+        {.col = 0, .row = 12, .cols = 1, .rows = 5, .text = "금속"},
+        {.col = 1, .row = 12, .cols = 3, .rows = 1, .text = "연"},
+        {.col = 1, .row = 13, .cols = 3, .rows = 1, .text = "수은"},
+        {.col = 1, .row = 14, .cols = 3, .rows = 1, .text = "크롬"},
+        {.col = 1, .row = 15, .cols = 3, .rows = 1, .text = "카드뮴"},
+        {.col = 1, .row = 16, .cols = 3, .rows = 1, .text = "기타금속"},
+        {.col = 0, .row = 17, .cols = 4, .rows = 1, .text = "산.알카리.가스"},
+        {.col = 0, .row = 18, .cols = 4, .rows = 1, .text = "진동"},
+        {.col = 0, .row = 19, .cols = 4, .rows = 1, .text = "유해광선"},
+        {.col = 0, .row = 20, .cols = 4, .rows = 1, .text = "기타"},
+        {.col = 4, .row = 1, .cols = 3, .rows = 2, .text = "수진근로자"},
+        {.col = 4, .row = 3, .cols = 1, .rows = 1, .text = "계"},
+        {.col = 5, .row = 3, .cols = 1, .rows = 1, .text = "남"},
+        {.col = 6, .row = 3, .cols = 1, .rows = 1, .text = "여"},
+        {.col = 7, .row = 1, .cols = 7, .rows = 1, .text = "질병유소견자"},
+        {.col = 7, .row = 2, .cols = 3, .rows = 1, .text = "계"},
+        {.col = 7, .row = 3, .cols = 1, .rows = 1, .text = "계"},
+        {.col = 8, .row = 3, .cols = 1, .rows = 1, .text = "남"},
+        {.col = 9, .row = 3, .cols = 1, .rows = 1, .text = "여"},
+        {.col = 10, .row = 2, .cols = 2, .rows = 1, .text = "일반질병"},
+        {.col = 10, .row = 3, .cols = 1, .rows = 1, .text = "남"},
+        {.col = 11, .row = 3, .cols = 1, .rows = 1, .text = "여"},
+        {.col = 12, .row = 2, .cols = 2, .rows = 1, .text = "직업병"},
+        {.col = 12, .row = 3, .cols = 1, .rows = 1, .text = "남"},
+        {.col = 13, .row = 3, .cols = 1, .rows = 1, .text = "여"},
+        {.col = 14, .row = 1, .cols = 3, .rows = 2, .text = "직업성요관찰자"},
+        {.col = 14, .row = 3, .cols = 1, .rows = 1, .text = "계"},
+        {.col = 15, .row = 3, .cols = 1, .rows = 1, .text = "남"},
+        {.col = 16, .row = 3, .cols = 1, .rows = 1, .text = "여"},
     };
     return spans;
 }
@@ -299,14 +326,25 @@ std::unique_ptr<report::Form> MakeCoverSheet(const CoverSheet& sheet)
         const char* text;
     };
     const Head heads[] = {
-        {"lb_exam", 1, 3, top, 61, "수진근로자"},      {"lb_found", 4, 10, top, 31, "질병유소견자"},
-        {"lb_foundsum", 4, 6, 151, 30, "계"},           {"lb_general", 7, 8, 151, 30, "일반질병"},
-        {"lb_work", 9, 10, 151, 30, "직업병"},           {"lb_observe", 11, 13, top, 61, "직업성요관찰자"},
-        {"lb_h01", 1, 1, 181, 30, "계"},  {"lb_h02", 2, 2, 181, 30, "남"},  {"lb_h03", 3, 3, 181, 30, "여"},
-        {"lb_h04", 4, 4, 181, 30, "계"},  {"lb_h05", 5, 5, 181, 30, "남"},  {"lb_h06", 6, 6, 181, 30, "여"},
-        {"lb_h07", 7, 7, 181, 30, "남"},  {"lb_h08", 8, 8, 181, 30, "여"},  {"lb_h09", 9, 9, 181, 30, "남"},
-        {"lb_h10", 10, 10, 181, 30, "여"}, {"lb_h11", 11, 11, 181, 30, "계"}, {"lb_h12", 12, 12, 181, 30, "남"},
-        {"lb_h13", 13, 13, 181, 30, "여"},
+        {.name = "lb_exam", .from = 1, .to = 3, .y = top, .h = 61, .text = "수진근로자"},
+        {.name = "lb_found", .from = 4, .to = 10, .y = top, .h = 31, .text = "질병유소견자"},
+        {.name = "lb_foundsum", .from = 4, .to = 6, .y = 151, .h = 30, .text = "계"},
+        {.name = "lb_general", .from = 7, .to = 8, .y = 151, .h = 30, .text = "일반질병"},
+        {.name = "lb_work", .from = 9, .to = 10, .y = 151, .h = 30, .text = "직업병"},
+        {.name = "lb_observe", .from = 11, .to = 13, .y = top, .h = 61, .text = "직업성요관찰자"},
+        {.name = "lb_h01", .from = 1, .to = 1, .y = 181, .h = 30, .text = "계"},
+        {.name = "lb_h02", .from = 2, .to = 2, .y = 181, .h = 30, .text = "남"},
+        {.name = "lb_h03", .from = 3, .to = 3, .y = 181, .h = 30, .text = "여"},
+        {.name = "lb_h04", .from = 4, .to = 4, .y = 181, .h = 30, .text = "계"},
+        {.name = "lb_h05", .from = 5, .to = 5, .y = 181, .h = 30, .text = "남"},
+        {.name = "lb_h06", .from = 6, .to = 6, .y = 181, .h = 30, .text = "여"},
+        {.name = "lb_h07", .from = 7, .to = 7, .y = 181, .h = 30, .text = "남"},
+        {.name = "lb_h08", .from = 8, .to = 8, .y = 181, .h = 30, .text = "여"},
+        {.name = "lb_h09", .from = 9, .to = 9, .y = 181, .h = 30, .text = "남"},
+        {.name = "lb_h10", .from = 10, .to = 10, .y = 181, .h = 30, .text = "여"},
+        {.name = "lb_h11", .from = 11, .to = 11, .y = 181, .h = 30, .text = "계"},
+        {.name = "lb_h12", .from = 12, .to = 12, .y = 181, .h = 30, .text = "남"},
+        {.name = "lb_h13", .from = 13, .to = 13, .y = 181, .h = 30, .text = "여"},
     };
     for (const Head& h : heads) {
         const double x = cols[h.from - 1], w = cols[h.to] - x;
@@ -321,12 +359,27 @@ std::unique_ptr<report::Form> MakeCoverSheet(const CoverSheet& sheet)
         const char* text;
     };
     const RowLabel labels[] = {
-        {1, 2, false, "계"}, {1, 1, true, "건  수"}, {2, 1, true, "실인원"}, {3, 1, false, "소    음"},
-        {4, 1, false, "이상기압"}, {5, 3, false, "분진"}, {5, 1, true, "광물성"}, {6, 1, true, "석  면"},
-        {7, 1, true, "기타분진"}, {8, 1, false, "유기화합물"}, {9, 5, false, "금속"}, {9, 1, true, "연"},
-        {10, 1, true, "수  은"}, {11, 1, true, "크  롬"}, {12, 1, true, "카드뮴"}, {13, 1, true, "기타금속"},
-        {14, 1, false, "산 알카리 가스"}, {15, 1, false, "진    동"}, {16, 1, false, "유해광선"},
-        {17, 1, false, "기    타"}, {18, 1, false, "일반질병"},
+        {.row = 1, .rows = 2, .grouped = false, .text = "계"},
+        {.row = 1, .rows = 1, .grouped = true, .text = "건  수"},
+        {.row = 2, .rows = 1, .grouped = true, .text = "실인원"},
+        {.row = 3, .rows = 1, .grouped = false, .text = "소    음"},
+        {.row = 4, .rows = 1, .grouped = false, .text = "이상기압"},
+        {.row = 5, .rows = 3, .grouped = false, .text = "분진"},
+        {.row = 5, .rows = 1, .grouped = true, .text = "광물성"},
+        {.row = 6, .rows = 1, .grouped = true, .text = "석  면"},
+        {.row = 7, .rows = 1, .grouped = true, .text = "기타분진"},
+        {.row = 8, .rows = 1, .grouped = false, .text = "유기화합물"},
+        {.row = 9, .rows = 5, .grouped = false, .text = "금속"},
+        {.row = 9, .rows = 1, .grouped = true, .text = "연"},
+        {.row = 10, .rows = 1, .grouped = true, .text = "수  은"},
+        {.row = 11, .rows = 1, .grouped = true, .text = "크  롬"},
+        {.row = 12, .rows = 1, .grouped = true, .text = "카드뮴"},
+        {.row = 13, .rows = 1, .grouped = true, .text = "기타금속"},
+        {.row = 14, .rows = 1, .grouped = false, .text = "산 알카리 가스"},
+        {.row = 15, .rows = 1, .grouped = false, .text = "진    동"},
+        {.row = 16, .rows = 1, .grouped = false, .text = "유해광선"},
+        {.row = 17, .rows = 1, .grouped = false, .text = "기    타"},
+        {.row = 18, .rows = 1, .grouped = false, .text = "일반질병"},
     };
     const QSet<int> groupedRows = {1, 5, 9};
     for (int i = 0; i < int(std::size(labels)); ++i) {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian 12 package qvs_<version>_amd64.deb of a build: what the CMake
 # install rules put under /usr (the program, the server's database command under
-# /usr/share/qvs, the desktop's menu entry and icon), depending on the packages of
-# the shared libraries it links (dpkg-shlibdeps) and of what it loads at run time.
+# /usr/share/qvs, the desktop's menu entry and icon) and the README under
+# /usr/share/doc/qvs, depending on the packages of the shared libraries it links
+# (dpkg-shlibdeps) and of what it loads at run time. The build compiles with the
+# flags of dpkg-buildflags (packaging/BuildFlags.cmake), as Debian's packages are.
 #
 #   scripts/package.sh              installs what is missing, builds the program, writes build/qvs_<version>_amd64.deb
 #   scripts/package.sh --built DIR  packages the build in DIR as it is, into DIR
@@ -36,8 +38,12 @@ trap 'rm -rf "$work"' EXIT
 root="$work/debian/qvs"
 umask 022
 DESTDIR="$root" cmake --install "$build" --prefix /usr --strip >/dev/null
+# What dh_strip leaves out besides the symbols: the compiler's notes.
+strip --remove-section=.comment --remove-section=.note "$root/usr/bin/qvs"
 gzip -9n "$root/usr/share/man/man1/qvs.1"
 docs="$root/usr/share/doc/qvs"
+# The guide on the machine: the manual page names it.
+gzip -9nc README.md >"$docs/README.md.gz"
 printf 'qvs (%s) stable; urgency=medium\n\n  * Version %s.\n\n -- %s  %s\n' "$version" "$version" \
   "QVS developers <qvs@example.org>" "$(date -R)" | gzip -9n >"$docs/changelog.gz"
 chmod -R u=rwX,go=rX "$root"
@@ -55,7 +61,7 @@ Architecture: $arch
 Maintainer: QVS developers <qvs@example.org>
 Installed-Size: $(du -sk --exclude=DEBIAN "$root" | cut -f1)
 Depends: $shlibs, $runtime
-Suggests: postgresql-client
+Suggests: postgresql-client, sqlite3
 Section: misc
 Priority: optional
 Description: occupational-medicine health-checkup client (QVS 건강검진)

@@ -169,6 +169,9 @@ ALTER SCHEMA public OWNER TO $role;
 REVOKE ALL ON DATABASE $database FROM PUBLIC;
 GRANT ALL ON DATABASE $database TO $role;
 SQL
+# The zone the sessions of a database made without one take: the server's own.
+server_zone=""
+[ -z "$existing" ] || [ -n "$current_zone" ] || server_zone="$(env -u PGTZ psql -X -w -q -h "$host" -p "$port" -U "$admin_user" -d "$database" -Atc "SHOW TimeZone")"
 # Every session on the database starts in its zone, and so every workstation's
 # day and time (the program reads the zone when it connects).
 if [ "$current_zone" != "$zone" ]; then
@@ -183,6 +186,8 @@ if [ -n "$existing" ]; then
 fi
 if [ -n "$current_zone" ] && [ "$current_zone" != "$zone" ]; then
   say "The time zone of $database was $current_zone and is now $zone: workstations connected to it take it at their next start."
+elif [ -n "$existing" ] && [ -z "$current_zone" ]; then
+  say "The database $database had no time zone of its own (its sessions took the server's, $server_zone) and now has $zone: workstations connected to it take it at their next start."
 fi
 say "Every workstation on $database dates its work in the time zone $zone, whatever its own (--time-zone gives another)."
 

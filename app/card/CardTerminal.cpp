@@ -59,6 +59,9 @@ QStringList SettingsTemplate()
         QStringLiteral("; only the test cards 4111111111111111 and 5555555555554444, sends nothing and keeps"),
         QStringLiteral("; no card data. Payments it approves are stored like real ones: a test database only."),
         QStringLiteral(";Mode=test"),
+        QStringLiteral("; TestAnswerDelay: with Mode=test, the seconds the test terminal takes to answer, to rehearse"),
+        QStringLiteral("; a late answer; at TimeoutSeconds or more it gives none, as a VAN whose answer never came."),
+        QStringLiteral(";TestAnswerDelay=10"),
     };
 }
 
@@ -70,6 +73,14 @@ std::shared_ptr<Terminal> currentTerminal()
         const QString id = qvs::Config::value(QStringLiteral("Card/TerminalId")).trimmed();
         auto t = std::make_shared<FakeTerminal>(id.isEmpty() ? QStringLiteral("1234567") : id);
         t->answerTestCards();
+        // A late answer to rehearse: within the reply's time-out it comes, past it never.
+        const int replyMs = TerminalSettings::fromConfig().timeoutMs;
+        const int delaySeconds = qvs::Config::value(QStringLiteral("Card/TestAnswerDelay")).trimmed().toInt();
+        const int delayMs = std::clamp(delaySeconds, 0, 24 * 60 * 60) * 1000;
+        if (delayMs >= replyMs)
+            t->answerNever(replyMs, 3 * replyMs);
+        else if (delayMs > 0)
+            t->answerLate(delayMs, 3 * replyMs);
         return t;
     }
     TerminalSettings s = TerminalSettings::fromConfig();
@@ -166,6 +177,8 @@ QByteArray FakeTerminal::send(const QByteArray& request)
     calls << QStringLiteral("send");
     if (lateMs_ > 0)
         QThread::msleep(ulong(lateMs_));
+    if (silent_)
+        throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."), true);
     if (script_.isEmpty() && answersTestCards_)
         return TestCardReply(request, qvs::now());
     requests << request;

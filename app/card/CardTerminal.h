@@ -97,8 +97,9 @@ QString NotConfiguredMessage();
 QStringList SettingsTemplate();
 
 // The terminal the dialogs use: the one installed (tests), else the test
-// terminal where [Card] Mode is "test", else the configured VAN; null when no
-// VAN is configured.
+// terminal where [Card] Mode is "test" (answering after TestAnswerDelay seconds,
+// or not at all at TimeoutSeconds or more, as a late VAN would), else the
+// configured VAN; null when no VAN is configured.
 std::shared_ptr<Terminal> currentTerminal();
 void installTerminal(std::shared_ptr<Terminal> terminal);
 
@@ -131,6 +132,13 @@ public:
         withinMs_ = withinMs;
     }
     int answerWithinMs() const override { return withinMs_; }
+    // Each send waits `ms` and fails as one whose answer never came back (a VAN
+    // that answers after the reply's time-out).
+    void answerNever(int ms, int withinMs)
+    {
+        answerLate(ms, withinMs);
+        silent_ = true;
+    }
     // Fails the next call of that name ("open", "signature", "close") once.
     void failNext(const QString& call, const QString& message) { failures_.append({call, message}); }
     // Without a scripted reply, answers each request itself as the VAN would
@@ -143,7 +151,7 @@ public:
 
 private:
     void maybeFail(const QString& call);
-    bool answersTestCards_ = false;
+    bool answersTestCards_ = false, silent_ = false;
     int lateMs_ = 0, withinMs_ = 3 * kDefaultTimeoutMs;
     QString id_;
     QList<Scripted> script_;

@@ -9,7 +9,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"

@@ -44,7 +44,8 @@ namespace {
 excel::Sheet gridSheet(const StringGrid& grid, const QString& title, const QList<int>& residentColumns,
                        excel::Recipient recipient)
 {
-    excel::Sheet sheet{{}, {{1, 3, title}}, 3, {}, recipient};
+    excel::Sheet sheet{
+        .name = {}, .cells = {{1, 3, title}}, .fitFromRow = 3, .textColumns = {}, .recipient = recipient};
     for (int r = 0; r < grid.rowCount(); ++r)
         for (int c = 0; c < grid.colCount(); ++c) {
             const bool masked = r >= qMax(grid.fixedRows(), 1) && residentColumns.contains(c);
@@ -174,7 +175,7 @@ namespace excel {
 
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
 {
-    return WriteSheets(fileName, {{QString(), cells}});
+    return WriteSheets(fileName, {{.name = QString(), .cells = cells}});
 }
 
 CellValue ReadCell(const QString& text)
@@ -409,7 +410,8 @@ bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
         if (v.kind == CellValue::Number) {
             e = worksheet_write_number(sheet, row, col, v.number, formats.number(v.format));
         } else if (v.kind == CellValue::Date) {
-            lxw_datetime d{v.date.year(), v.date.month(), v.date.day(), 0, 0, 0};
+            lxw_datetime d{
+                .year = v.date.year(), .month = v.date.month(), .day = v.date.day(), .hour = 0, .min = 0, .sec = 0};
             e = worksheet_write_datetime(sheet, row, col, &d, formats.number(v.format));
         } else {
             e = worksheet_write_string(sheet, row, col, c.text.toUtf8().constData(),
@@ -422,7 +424,7 @@ bool writeCells(lxw_worksheet* sheet, Formats& formats, const Sheet& s)
         const int width = longestLine(text ? c.text : c.text.trimmed());
         if (s.fitFromRow > 0 && c.row >= s.fitFromRow && width > 0)
             fitted[c.col] = qMax(fitted.value(c.col), widthFor(width));
-        shown.push_back({c.row, c.col, width, text && !c.text.contains(u'\n')});
+        shown.push_back({.row = c.row, .col = c.col, .width = width, .spills = text && !c.text.contains(u'\n')});
     }
     const QHash<int, double> widths = widthsToShow(std::move(shown), std::move(fitted));
     for (auto it = widths.cbegin(); it != widths.cend(); ++it)

@@ -8,7 +8,11 @@ namespace {
 // The title, then the heading and the rows from row 4, the shown columns from column 1.
 excel::Sheet listSheet(const report::RowSource& rows, const ListSheet& sheet)
 {
-    excel::Sheet s{{}, {{1, sheet.titleColumn > 0 ? sheet.titleColumn : 4, sheet.title}}, 4, {}, sheet.recipient};
+    excel::Sheet s{.name = {},
+                   .cells = {{1, sheet.titleColumn > 0 ? sheet.titleColumn : 4, sheet.title}},
+                   .fitFromRow = 4,
+                   .textColumns = {},
+                   .recipient = sheet.recipient};
     const QList<int>& cols = rows.shownColumns();
     for (int i = 0; i < cols.size(); ++i)
         if (sheet.textColumns.contains(cols[i]))

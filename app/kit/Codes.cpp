@@ -33,8 +33,10 @@ QHash<QString, QString> CodeNames(const QString& group)
 
 VisitNames VisitCodeNames()
 {
-    return {CodeNames(QStringLiteral("SBK")), CodeNames(QStringLiteral("TYP")), CodeNames(QStringLiteral("KND")),
-            CodeNames(QStringLiteral("SEQ"))};
+    return {.sbk = CodeNames(QStringLiteral("SBK")),
+            .typ = CodeNames(QStringLiteral("TYP")),
+            .knd = CodeNames(QStringLiteral("KND")),
+            .seq = CodeNames(QStringLiteral("SEQ"))};
 }
 
 void FillCodes(QComboBox* combo, const QString& group, FirstEntry first, NoCodes none)

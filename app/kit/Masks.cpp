@@ -1,7 +1,7 @@
 #include "app/kit/Masks.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/ui/TypedDate.h"
 
 #include <QDate>

@@ -28,9 +28,22 @@ std::vector<ResultRow> ResultRows(const RIMEXAMMT& r, int n, bool male)
     std::vector<ResultRow> rows;
     rows.reserve(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
-        rows.push_back({r.EXMCOD[i], r.EXMNME[i], r.RSLTYP[i], r.RESLT1[i], r.RESLT2[i], r.RESLT3[i], r.JUGTYP[i],
-                        r.JUGTP2[i], r.ORDNUM[i], r.PROTYP[i], r.ADDTYP[i], r.REQCOD[i], r.RSTUNT[i], r.KNDTYP[i],
-                        male ? r.MALELP[i] : r.FELELP[i], male ? r.MALEHP[i] : r.FELEHP[i]});
+        rows.push_back({.EXMCOD = r.EXMCOD[i],
+                        .EXMNME = r.EXMNME[i],
+                        .RSLTYP = r.RSLTYP[i],
+                        .RESLT1 = r.RESLT1[i],
+                        .RESLT2 = r.RESLT2[i],
+                        .RESLT3 = r.RESLT3[i],
+                        .JUGTYP = r.JUGTYP[i],
+                        .JUGTP2 = r.JUGTP2[i],
+                        .ORDNUM = r.ORDNUM[i],
+                        .PROTYP = r.PROTYP[i],
+                        .ADDTYP = r.ADDTYP[i],
+                        .REQCOD = r.REQCOD[i],
+                        .RSTUNT = r.RSTUNT[i],
+                        .KNDTYP = r.KNDTYP[i],
+                        .low = male ? r.MALELP[i] : r.FELELP[i],
+                        .high = male ? r.MALEHP[i] : r.FELEHP[i]});
     return rows;
 }
 

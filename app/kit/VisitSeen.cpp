@@ -2,8 +2,8 @@
 
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVMT.h"
@@ -61,8 +61,12 @@ VisitSeen VisitSeen::fromMap(const QVariantMap& m)
         return s;
     s.known = true;
     s.exists = m.value("exists").toBool();
-    s.key = {m.value("PATNUM").toString(), m.value("EXMDAT").toString(), m.value("EXMSBK").toString(),
-             m.value("EXMTYP").toString(), m.value("EXMKND").toString(), m.value("EXMSEQ").toString()};
+    s.key = {.PATNUM = m.value("PATNUM").toString(),
+             .EXMDAT = m.value("EXMDAT").toString(),
+             .EXMSBK = m.value("EXMSBK").toString(),
+             .EXMTYP = m.value("EXMTYP").toString(),
+             .EXMKND = m.value("EXMKND").toString(),
+             .EXMSEQ = m.value("EXMSEQ").toString()};
     s.STATUS = m.value("STATUS").toString();
     s.PKGAMT = m.value("PKGAMT").toLongLong();
     s.CSTAMT = m.value("CSTAMT").toLongLong();

@@ -1,8 +1,8 @@
 #include "app/kit/WonEdit.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 
 #include <QTimer>
 #include <memory>

@@ -4,9 +4,11 @@
 #include "platform/core/Config.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Today.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
+#include "platform/db/ServerClock.h"
 #include "records/master/RIMUSERMT.h"
 #include "records/master/SystemCodes.h"
 #include <QFileInfo>
@@ -54,10 +56,13 @@ StartupError failure(const QString& file, const QString& database, const QString
                      const QString& details = {})
 {
     if (hasHangul(cause))
-        return {file, database, where, cause, details};
-    return {file, database, where,
-            QStringLiteral("설정 파일이나 데이터베이스를 확인해야 합니다. 자세한 내용을 전산 담당자에게 알려 주세요."),
-            details.isEmpty() ? cause : cause + u'\n' + details};
+        return {.configFile = file, .database = database, .where = where, .cause = cause, .details = details};
+    return {.configFile = file,
+            .database = database,
+            .where = where,
+            .cause = QStringLiteral(
+                "설정 파일이나 데이터베이스를 확인해야 합니다. 자세한 내용을 전산 담당자에게 알려 주세요."),
+            .details = details.isEmpty() ? cause : cause + u'\n' + details};
 }
 
 // Whether the user table of the login's database holds no user; false when
@@ -117,9 +122,41 @@ FailureText warnOfSearchIndex()
     return {};
 }
 
+// On a server database without a time zone of its own (made before the server
+// command set one): the program's day and time follow the server's zone, which
+// need not be the clinic's. Said as the search index's warning is.
+FailureText warnOfServerZone()
+{
+    const LoginRoute route;
+    const QString name = db::routeDatabase(db::Handling::None, {});
+    try {
+        if (db::Databases::definition(name).engine != db::Engine::PostgreSQL)
+            return {};
+        const QString zone = db::zoneNotSet(db::Databases::session(name));
+        if (zone.isEmpty())
+            return {};
+        const QString line = QStringLiteral(
+                                 "Database %1 (%2): the database has no time zone of its own, so every "
+                                 "workstation dates its work in the server's zone %3; "
+                                 "/usr/share/qvs/server-db.sh sets the clinic's (Asia/Seoul unless "
+                                 "--time-zone names another)")
+                                 .arg(name, db::Databases::definition(name).where, zone);
+        qWarning().noquote() << line;
+        return {QStringLiteral("이 서버 데이터베이스에는 검진기관의 시간대가 정해져 있지 않아, 오늘 날짜와 시각을 "
+                               "서버의 시간대(%1)로 정합니다. 지금은 %2입니다. 검진기관의 날짜와 다르면 접수, 수납, "
+                               "마감이 그 날짜로 기록됩니다.\n\n"
+                               "전산 담당자는 서버에서 /usr/share/qvs/server-db.sh를 다시 실행해 시간대를 "
+                               "정하십시오 (README의 \"A clinic's own server\" 7단계).")
+                    .arg(zone, qvs::now().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
+                line};
+    } catch (const db::DbError&) {
+    }
+    return {};
+}
+
 }  // namespace
 
-std::optional<StartupError> prepareStart(QTextStream& out, QString* notice, FailureText* warning)
+std::optional<StartupError> prepareStart(QTextStream& out, QString* notice, QList<FailureText>* warnings)
 {
     const QString file = Config::path();
     try {
@@ -150,9 +187,9 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice, Fail
         else if (!cardWhy.isEmpty())
             std::fprintf(stderr, "The card terminal's keys were not added to %s: %s\n", qPrintable(file),
                          qPrintable(cardWhy));
-        const FailureText searchIndex = warnOfSearchIndex();
-        if (warning)
-            *warning = searchIndex;
+        for (const FailureText& w : {warnOfSearchIndex(), warnOfServerZone()})
+            if (warnings && !w.text.isEmpty())
+                warnings->append(w);
     } catch (const db::ConnectionError& e) {
         return failure(file, e.database(), e.where(), e.cause());
     } catch (const FileWriteError& e) {
@@ -166,15 +203,15 @@ std::optional<StartupError> prepareStart(QTextStream& out, QString* notice, Fail
 bool startUp(QTextStream& out)
 {
     QString notice;
-    FailureText warning;
-    const std::optional<StartupError> e = prepareStart(out, &notice, &warning);
+    QList<FailureText> warnings;
+    const std::optional<StartupError> e = prepareStart(out, &notice, &warnings);
     if (!e) {
         if (!notice.isEmpty()) {
             std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
             showInformation(nullptr, notice);
         }
-        if (!warning.text.isEmpty())
-            showMessage(nullptr, warning.text, warning.details);  // on the error output already
+        for (const FailureText& w : warnings)
+            showMessage(nullptr, w.text, w.details);  // on the error output already
         return true;
     }
     const QString text = startupMessage(*e);

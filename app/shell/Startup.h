@@ -4,6 +4,7 @@
 // databases. A failure is shown to the person starting the program.
 #include "app/shell/FirstRun.h"
 #include "app/shell/Messages.h"
+#include <QList>
 #include <QString>
 #include <QTextStream>
 #include <optional>
@@ -24,9 +25,11 @@ QString startupMessage(const StartupError& e);
 // Runs the steps; the first failure, or nothing when the program can go on.
 // `notice`, when given, receives what the administrator must be told (an
 // administrator added to a configuration without one); empty otherwise.
-// `warning`, when given, receives what the start found wrong with the server's
-// database without stopping (name searches without their index); empty otherwise.
-std::optional<StartupError> prepareStart(QTextStream& out, QString* notice = nullptr, FailureText* warning = nullptr);
+// `warnings`, when given, receives what the start found wrong with the server's
+// database without stopping (name searches without their index, no time zone of
+// its own), one text each.
+std::optional<StartupError> prepareStart(QTextStream& out, QString* notice = nullptr,
+                                         QList<FailureText>* warnings = nullptr);
 
 // What the administrator is told of an administrator added at start.
 QString administratorNotice(const QString& configFile, const AddedAdministrator& added);

@@ -150,7 +150,16 @@ int RCOMUPDAT::ChangeIMRESVMT(const QString& patnum, const QString& exmdat, cons
                               const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                               const QString& exmsb2, const QString& exmty2, const QString& ordat2)
 {
-    const Change c{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {}, exmsb2, exmty2, ordat2};
+    const Change c{.PATNUM = patnum,
+                   .EXMDAT = exmdat,
+                   .EXMSBK = exmsbk,
+                   .EXMTYP = exmtyp,
+                   .EXMKND = exmknd,
+                   .EXMSEQ = exmseq,
+                   .ORDDAT = {},
+                   .EXMSB2 = exmsb2,
+                   .EXMTY2 = exmty2,
+                   .ORDAT2 = ordat2};
     requireNewValue("RCOMUPDAT.ChangeIMRESVMT", c, true);
     rewrite("IMRESVMT", visitRowSets(c), keyOf(c, Rows::OfVisit));
     return 0;
@@ -161,16 +170,33 @@ int RCOMUPDAT::ChangeIMMAGAMT(const QString& patnum, const QString& exmdat, cons
                               const QString& exmsb2, const QString& exmty2)
 {
     return changeRows("RCOMUPDAT.ChangeIMMAGAMT", "IMMAGAMT",
-                      {patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {}, exmsb2, exmty2, {}});
+                      {.PATNUM = patnum,
+                       .EXMDAT = exmdat,
+                       .EXMSBK = exmsbk,
+                       .EXMTYP = exmtyp,
+                       .EXMKND = exmknd,
+                       .EXMSEQ = exmseq,
+                       .ORDDAT = {},
+                       .EXMSB2 = exmsb2,
+                       .EXMTY2 = exmty2,
+                       .ORDAT2 = {}});
 }
 
-#define QVS_CHANGE_OF_VISIT(table)                                                                       \
-    int RCOMUPDAT::Change##table(const QString& patnum, const QString& exmdat, const QString& exmsbk,    \
-                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,    \
-                                 const QString& exmsb2, const QString& exmty2, const QString& ordat2)    \
-    {                                                                                                    \
-        return changeRows("RCOMUPDAT.Change" #table, #table,                                             \
-                          {patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {}, exmsb2, exmty2, ordat2}); \
+#define QVS_CHANGE_OF_VISIT(table)                                                                    \
+    int RCOMUPDAT::Change##table(const QString& patnum, const QString& exmdat, const QString& exmsbk, \
+                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq, \
+                                 const QString& exmsb2, const QString& exmty2, const QString& ordat2) \
+    {                                                                                                 \
+        return changeRows("RCOMUPDAT.Change" #table, #table,                                          \
+                          {.PATNUM = patnum,                                                          \
+                           .EXMDAT = exmdat,                                                          \
+                           .EXMSBK = exmsbk,                                                          \
+                           .EXMTYP = exmtyp,                                                          \
+                           .EXMKND = exmknd,                                                          \
+                           .EXMSEQ = exmseq,                                                          \
+                           .EXMSB2 = exmsb2,                                                          \
+                           .EXMTY2 = exmty2,                                                          \
+                           .ORDAT2 = ordat2});                                                        \
     }
 QVS_CHANGE_OF_VISIT(IMRESVPT)
 QVS_CHANGE_OF_VISIT(IMRECEMT)
@@ -178,14 +204,23 @@ QVS_CHANGE_OF_VISIT(IMEXAMAT)
 QVS_CHANGE_OF_VISIT(IMEXAMDT)
 #undef QVS_CHANGE_OF_VISIT
 
-#define QVS_CHANGE_BY_DATE(table)                                                                            \
-    int RCOMUPDAT::Change##table(const QString& patnum, const QString& exmdat, const QString& exmsbk,        \
-                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,        \
-                                 const QString& orddat, const QString& exmsb2, const QString& exmty2,        \
-                                 const QString& ordat2)                                                      \
-    {                                                                                                        \
-        return changeRows("RCOMUPDAT.Change" #table, #table,                                                 \
-                          {patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmsb2, exmty2, ordat2}); \
+#define QVS_CHANGE_BY_DATE(table)                                                                     \
+    int RCOMUPDAT::Change##table(const QString& patnum, const QString& exmdat, const QString& exmsbk, \
+                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq, \
+                                 const QString& orddat, const QString& exmsb2, const QString& exmty2, \
+                                 const QString& ordat2)                                               \
+    {                                                                                                 \
+        return changeRows("RCOMUPDAT.Change" #table, #table,                                          \
+                          {.PATNUM = patnum,                                                          \
+                           .EXMDAT = exmdat,                                                          \
+                           .EXMSBK = exmsbk,                                                          \
+                           .EXMTYP = exmtyp,                                                          \
+                           .EXMKND = exmknd,                                                          \
+                           .EXMSEQ = exmseq,                                                          \
+                           .ORDDAT = orddat,                                                          \
+                           .EXMSB2 = exmsb2,                                                          \
+                           .EXMTY2 = exmty2,                                                          \
+                           .ORDAT2 = ordat2});                                                        \
     }
 QVS_CHANGE_BY_DATE(IMPOLL1T)
 QVS_CHANGE_BY_DATE(IMPOL00T)
@@ -208,7 +243,16 @@ int RCOMUPDAT::ChangeVisit(const QString& patnum, const QString& exmdat, const Q
                            const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& exmsb2,
                            const QString& exmty2, const QString& ordat2)
 {
-    const Change c{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmsb2, exmty2, ordat2};
+    const Change c{.PATNUM = patnum,
+                   .EXMDAT = exmdat,
+                   .EXMSBK = exmsbk,
+                   .EXMTYP = exmtyp,
+                   .EXMKND = exmknd,
+                   .EXMSEQ = exmseq,
+                   .ORDDAT = orddat,
+                   .EXMSB2 = exmsb2,
+                   .EXMTY2 = exmty2,
+                   .ORDAT2 = ordat2};
     requireNewValue("RCOMUPDAT.ChangeVisit", c, true);
     db::TransactionScope tx;
     rewrite("IMRESVMT", visitRowSets(c), keyOf(c, Rows::OfVisit));

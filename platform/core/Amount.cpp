@@ -13,6 +13,14 @@ qint64 RoundWon(double won)
     return qint64(std::llround(won));
 }
 
+qint64 RoundTens(double won)
+{
+    if (!std::isfinite(won) || std::fabs(won) >= 9.2e18)
+        return 0;
+    // A tenth of a double lands on a half only where the amount is one.
+    return 10 * qint64(std::llround(won / 10));
+}
+
 namespace {
 
 // A comma stands only between groups of three digits of the whole part ("12,345"):

@@ -1,6 +1,6 @@
 #pragma once
-// The one reader of an amount text and the one rounding of the won, for the
-// record classes and the screens alike.
+// The one reader of an amount text and the one roundings of the won and of tens,
+// for the record classes and the screens alike.
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -10,6 +10,11 @@ namespace fmt {
 // The one rounding of the won: a fraction of a won goes half away from zero
 // (12.5 -> 13, -12.5 -> -13, 12.4 -> 12); not finite or beyond qint64 is 0.
 qint64 RoundWon(double won);
+// The one rounding to tens of won, halves away from zero (1235 -> 1240, -15 -> -20,
+// -14 -> -10), from the amount as it is: a fraction left in it counts (14.5 -> 10,
+// where 15 would give 20). A whole amount is exact up to 2^53 won; not finite or
+// beyond qint64's reach (9.2e18) is 0.
+qint64 RoundTens(double won);
 
 // What an amount's fraction of a won becomes when it is read.
 enum class Fraction {

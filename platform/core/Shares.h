@@ -1,14 +1,9 @@
 #pragma once
 // The one finish of every charge split: what the workplace and the insurer pay,
 // once a split's own rule has gathered its two sums from the billing codes.
-#include <QtGlobal>
+#include "platform/core/Amount.h"
 
 namespace fmt {
-
-// An amount to whole tens of won, halves away from zero (1235 -> 1240, -15 -> -20),
-// from the amount as it is: a fraction left in it counts (14.5 -> 10, where 15
-// would give 20). Not finite or beyond qint64's reach (9.2e18) is 0.
-qint64 RoundTens(double won);
 
 struct Shares {
     qint64 workplace = 0;

@@ -366,7 +366,10 @@ void Databases::releaseThreadSessions()
         for (auto& [id, session] : threadSessions) {
             const auto held = std::count_if(idle.begin(), idle.end(), [&](const IdleSession& s) { return s.id == id; });
             if (held < kMostIdle && session->reusable())
-                idle.push_back({id, generation.load(), std::chrono::steady_clock::now(), std::move(session)});
+                idle.push_back({.id = id,
+                                .generation = generation.load(),
+                                .since = std::chrono::steady_clock::now(),
+                                .session = std::move(session)});
         }
     }
     threadSessions.clear();

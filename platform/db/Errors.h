@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Refused.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -29,9 +31,11 @@ private:
 // of failures does not word it as one. It is thrown before anything is written
 // or from inside the save's transaction, which then ends unwritten. message()
 // (and what()) is the whole of what the clerk is told; it carries no engine text.
+// A rule's qvs::Refused met inside a save is thrown as one.
 class Refusal : public std::runtime_error {
 public:
     explicit Refusal(const QString& message) : std::runtime_error(message.toStdString()), msg_(message) {}
+    explicit Refusal(const qvs::Refused& refused) : Refusal(refused.words) {}
     const QString& message() const { return msg_; }
 
 private:

@@ -1640,9 +1640,11 @@ Rendering makeRendering(const QString& raw, Engine e)
         done = m.capturedEnd();
         const QString name = m.captured(4).toUpper();
         const QString target = m.captured(1) + column;
-        r.sites.push_back({name, numericColumnName(column), QLatin1Char('+') + m.captured(0),
-                           QStringLiteral("(+%1 AND %2 >= :%3__LO").arg(m.captured(0), target, name),
-                           QStringLiteral(" AND %1 < :%2__HI)").arg(target, name)});
+        r.sites.push_back({.name = name,
+                           .numeric = numericColumnName(column),
+                           .plain = QLatin1Char('+') + m.captured(0),
+                           .ranged = QStringLiteral("(+%1 AND %2 >= :%3__LO").arg(m.captured(0), target, name),
+                           .upper = QStringLiteral(" AND %1 < :%2__HI)").arg(target, name)});
     }
     r.segments << text.mid(done);
     return r;
@@ -1766,7 +1768,7 @@ void Query::render()
         containsLike(text, p);
     if (limit_ > 0)
         text = dialect_.limitStatement(text, limit_);
-    r.variants.push_back({forms, limit_, containsParams_, text});
+    r.variants.push_back({.forms = forms, .limit = limit_, .contains = containsParams_, .sql = text});
     rendered_ = std::move(text);
 }
 

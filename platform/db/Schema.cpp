@@ -110,7 +110,10 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
         if (!column(k))
             badDeclaration(name_, QStringLiteral("key column %1 is not declared").arg(k));
     for (const IndexDef& i : indexes) {
-        Index ix{QString::fromLatin1(i.name), nameList(i.columns), i.kind, QString::fromLatin1(i.where)};
+        Index ix{.name = QString::fromLatin1(i.name),
+                 .columns = nameList(i.columns),
+                 .kind = i.kind,
+                 .where = QString::fromLatin1(i.where)};
         if (!ix.where.isEmpty() && ix.kind != IndexDef::Plain)
             badDeclaration(name_, QStringLiteral("index %1 has a condition but is no plain index").arg(ix.name));
         for (const QString& c : ix.columns)
@@ -197,7 +200,7 @@ QString Table::keptList(std::initializer_list<const char*> drop, const QString& 
     QByteArrayList names;
     for (const char* d : drop)
         names << QByteArray(d);
-    mine.push_back({names, prefix, select, list});
+    mine.push_back({.drop = names, .prefix = prefix, .select = select, .list = list});
     return list;
 }
 

@@ -33,4 +33,19 @@ void followServerClock(Session& s)
     qvs::setClockZone(serverZone(r.at(1, 0), offset));
 }
 
+QString zoneNotSet(Session& s)
+{
+    if (s.engine() != Engine::PostgreSQL)
+        return {};
+    ResultSet r;
+    s.query(
+        QStringLiteral("SELECT current_setting('TimeZone') AS SERVERZONE, (SELECT COUNT(*) FROM pg_db_role_setting d,"
+                       " unnest(d.setconfig) AS c WHERE d.setrole = 0 AND d.setdatabase = (SELECT oid FROM pg_database"
+                       " WHERE datname = current_database()) AND lower(c) LIKE 'timezone=%') AS OWNZONE"),
+        {}, r);
+    if (r.rows != 1 || r.at(1, 0).toInt() > 0)
+        return {};
+    return r.at(0, 0);
+}
+
 }  // namespace db

@@ -18,4 +18,10 @@ void followServerClock(Session& s);
 // knows it, else the fixed offset the server gave (seconds east of UTC).
 QTimeZone serverZone(const QString& name, int offsetSeconds);
 
+// On a PostgreSQL session whose database has no time zone of its own (ALTER
+// DATABASE ... SET timezone, as the server command sets it): the zone its
+// sessions take from the server instead, which every workstation then dates its
+// work in. Empty when the database has its zone, and on any other engine.
+QString zoneNotSet(Session& s);
+
 }  // namespace db

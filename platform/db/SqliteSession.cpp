@@ -216,7 +216,7 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         }
         lru_.push_front(sql);
         ++prepares_;
-        Cached c{st, lru_.begin(), {}, {}, {}};
+        Cached c{.stmt = st, .lru = lru_.begin(), .params = {}, .columns = {}, .hints = {}};
         c.params = pos.order;
         c.hints.assign(size_t(c.params.size()), 0);
         c.texts.resize(size_t(c.params.size()));

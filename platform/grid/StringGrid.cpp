@@ -286,9 +286,10 @@ GridRect StringGrid::selectionRect() const
         const int row = currentRow(), col = currentColumn();
         if (row < 0 || col < 0)
             return {};
-        return {col, row, col, row};
+        return {.left = col, .top = row, .right = col, .bottom = row};
     }
-    GridRect r{ranges[0].left(), ranges[0].top(), ranges[0].right(), ranges[0].bottom()};
+    GridRect r{
+        .left = ranges[0].left(), .top = ranges[0].top(), .right = ranges[0].right(), .bottom = ranges[0].bottom()};
     for (const QItemSelectionRange& range : ranges) {
         r.left = std::min(r.left, range.left());
         r.top = std::min(r.top, range.top());

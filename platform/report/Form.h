@@ -49,8 +49,14 @@ struct Font {
     bool italic = false;
     bool underline = false;
 
-    static Font pt(const QString& family, double size) { return Font{family, size, SizeUnit::Pt}; }
-    static Font px(const QString& family, double size) { return Font{family, size, SizeUnit::Px}; }
+    static Font pt(const QString& family, double size)
+    {
+        return Font{.family = family, .size = size, .unit = SizeUnit::Pt};
+    }
+    static Font px(const QString& family, double size)
+    {
+        return Font{.family = family, .size = size, .unit = SizeUnit::Px};
+    }
     // clang-format off
     Font& setBold(bool on = true) { bold = on; return *this; }
     Font& setUnderline(bool on = true) { underline = on; return *this; }
@@ -375,9 +381,18 @@ struct PageSetup {
     bool frame = false;     // a box along the margins of every page
     double frameWidth = 0;  // in the report's unit
 
-    static PageSetup a4Portrait(double margin = 10) { return PageSetup{{210, 297}, margin, margin, margin, margin}; }
-    static PageSetup a4Landscape(double margin = 10) { return PageSetup{{297, 210}, margin, margin, margin, margin}; }
-    static PageSetup custom(double widthMm, double heightMm) { return PageSetup{{widthMm, heightMm}, 0, 0, 0, 0}; }
+    static PageSetup a4Portrait(double margin = 10)
+    {
+        return PageSetup{.paperMm = {210, 297}, .left = margin, .top = margin, .right = margin, .bottom = margin};
+    }
+    static PageSetup a4Landscape(double margin = 10)
+    {
+        return PageSetup{.paperMm = {297, 210}, .left = margin, .top = margin, .right = margin, .bottom = margin};
+    }
+    static PageSetup custom(double widthMm, double heightMm)
+    {
+        return PageSetup{.paperMm = {widthMm, heightMm}, .left = 0, .top = 0, .right = 0, .bottom = 0};
+    }
     PageSetup& margins(double l, double t, double r, double b)
     {
         left = l;

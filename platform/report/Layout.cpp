@@ -59,8 +59,11 @@ public:
         if (it == cache_.end()) {
             QFontMetricsF fm(makeFont(f, family), &measureDevice());
             const double scale = unitsPerInch(u) / kMeasureDpi;
-            it = cache_.insert(key,
-                               Metrics{fm, scale, fm.lineSpacing() * scale, fm.ascent() * scale, fm.height() * scale});
+            it = cache_.insert(key, Metrics{.fm = fm,
+                                            .scale = scale,
+                                            .lineHeight = fm.lineSpacing() * scale,
+                                            .ascent = fm.ascent() * scale,
+                                            .height = fm.height() * scale});
         }
         return *it;
     }
@@ -166,7 +169,11 @@ private:
                  double lineHeight = 0);
     QString familyFor(const Font& f, const QString& element);
     QImage picture(const Image& img);
-    BandPrint context(Band& b, int row) { return BandPrint{b, form_, row, rows_, pageNo_, &r_.rows()}; }
+    BandPrint context(Band& b, int row)
+    {
+        return BandPrint{
+            .band = b, .form = form_, .row = row, .rowCount = rows_, .page = pageNo_, .source = &r_.rows()};
+    }
 
     Report& r_;
     Form& form_;
@@ -192,7 +199,7 @@ QString Paginator::familyFor(const Font& f, const QString& element)
         for (const Problem& p : s_.doc->problems)
             known = known || (p.kind == Problem::Font && p.form == form_.name() && p.detail == f.family);
         if (!known)
-            s_.doc->addProblem({Problem::Font, form_.name(), element, f.family});
+            s_.doc->addProblem({.kind = Problem::Font, .form = form_.name(), .element = element, .detail = f.family});
     }
     return rf.family;
 }
@@ -211,7 +218,8 @@ QImage Paginator::picture(const Image& img)
         if (told == s_.told.end())
             told = s_.told.insert(img.file(), pictureConfigured(img.file()));
         if (*told)
-            s_.doc->addProblem({Problem::Picture, form_.name(), img.name(), img.file()});
+            s_.doc->addProblem(
+                {.kind = Problem::Picture, .form = form_.name(), .element = img.name(), .detail = img.file()});
     }
     return *it;
 }
@@ -387,7 +395,8 @@ Placed Paginator::build(Band& b)
                 it.data = code.data;
                 const double height = fromPoints(bc.fontPoints, unit_);
                 if (!code.ok()) {
-                    s_.doc->addProblem({Problem::Barcode, form_.name(), bc.name(), bc.text});
+                    s_.doc->addProblem(
+                        {.kind = Problem::Barcode, .form = form_.name(), .element = bc.name(), .detail = bc.text});
                     it.rect = QRectF(g.topLeft(), QSizeF(g.width(), height));
                     out.items << std::move(it);
                     break;
@@ -631,7 +640,7 @@ int Paginator::run()
 Document layout(const QList<Report*>& reports, const LayoutOptions& options)
 {
     Document doc;
-    Shared shared{&doc, options, {}, {}};
+    Shared shared{.doc = &doc, .options = options, .measure = {}, .pictures = {}};
     for (Report* r : reports)
         Paginator(*r, shared).run();
     return doc;
@@ -651,7 +660,7 @@ bool pictureConfigured(const QString& file)
 QList<Problem> layoutPages(const QList<Report*>& reports, const PageSink& sink, const LayoutOptions& options)
 {
     Document doc;
-    Shared shared{&doc, options, {}, {}};
+    Shared shared{.doc = &doc, .options = options, .measure = {}, .pictures = {}};
     shared.counting = true;
     QList<int> counts;
     for (Report* r : reports)

@@ -29,10 +29,10 @@ std::unique_ptr<Form> makeResultList()
         const char* caption;
         const char* value;
         double x, y;
-    } block[] = {{"수진번호", "ql_patno4", 0, 15},
-                 {"수진자명", "ql_patnm4", 0, 20},
-                 {"주민등록번호", "ql_resno4", 60, 15},
-                 {"검진일자", "ql_orddt4", 60, 20}};
+    } block[] = {{.caption = "수진번호", .value = "ql_patno4", .x = 0, .y = 15},
+                 {.caption = "수진자명", .value = "ql_patnm4", .x = 0, .y = 20},
+                 {.caption = "주민등록번호", .value = "ql_resno4", .x = 60, .y = 15},
+                 {.caption = "검진일자", .value = "ql_orddt4", .x = 60, .y = 20}};
     int n = 0;
     for (const auto& b : block) {
         head.addLabel(QStringLiteral("ql_cap4%1").arg(++n), {b.x, b.y, 20, 5}, QString::fromUtf8(b.caption));

@@ -15,7 +15,8 @@ QString closingDay(const QString& magdat)
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : magdat;
 }
 
-std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStringList& magdat, const QString& caption)
+std::optional<qvs::Refused> closedUnitsRefusal(const QStringList& names, const QStringList& magdat,
+                                               const QString& caption)
 {
     QStringList closed;
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -35,7 +36,7 @@ static QString closedDepositLine(const QString& recnum, const QString& recdat, c
         .arg(recnum.trimmed(), closingDay(recdat.trimmed()), closingDay(magdat.trimmed()));
 }
 
-std::optional<QString> closedDepositRefusal(const QString& recnum, const QString& recdat, const QString& magdat)
+std::optional<qvs::Refused> closedDepositRefusal(const QString& recnum, const QString& recdat, const QString& magdat)
 {
     if (magdat.trimmed().isEmpty())
         return std::nullopt;
@@ -64,16 +65,7 @@ QStringList HoldClosedDeposits(bool invoice, const QString& reqknd, const QStrin
     return closed;
 }
 
-QString closedDepositsOfClaimsRefusal(const QStringList& closed)
-{
-    return QStringLiteral("입금일자별 마감에서 마감된 입금이 있어 청구 마감을 취소하지 않았습니다.\r\n\r\n") +
-           closed.join(QStringLiteral("\r\n")) +
-           QStringLiteral(
-               "\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 취소를 하신 후 "
-               "취소하실 수 있습니다. 취소된 자료는 없습니다.");
-}
-
-std::optional<QString> ClosedUnitRefusal(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+std::optional<qvs::Refused> ClosedUnitRefusal(const QString& reqknd, const QString& reqnum, const QString& urqnum)
 {
     RIMREQUET units;
     if (units.HoldUnits(reqknd, reqnum.trimmed(), urqnum.trimmed()) <= 0)

@@ -2,6 +2,8 @@
 // The daily closing's part in a cancel of insurer claim units and of the sales
 // ledger's deposits: what the closing closed is not cancelled until that day's
 // closing is undone.
+#include "platform/core/Refused.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,23 +18,20 @@ QString closingDay(const QString& MAGDAT);
 // one element a unit) that the daily closing closed; none when every one is open.
 // A unit is named as its list names it: by URQNUM under "청구단위", a
 // hand-registered unit (whose URQNUM is a day) by its REQNUM under "청구번호".
-std::optional<QString> closedUnitsRefusal(const QStringList& names, const QStringList& MAGDAT,
-                                          const QString& caption = QStringLiteral("청구단위"));
+std::optional<qvs::Refused> closedUnitsRefusal(const QStringList& names, const QStringList& MAGDAT,
+                                               const QString& caption = QStringLiteral("청구단위"));
 
 // The refusal of a cancel of deposit RECNUM of RECDAT that the daily closing closed
 // (its stamp MAGDAT); none while it is open.
-std::optional<QString> closedDepositRefusal(const QString& RECNUM, const QString& RECDAT, const QString& MAGDAT);
+std::optional<qvs::Refused> closedDepositRefusal(const QString& RECNUM, const QString& RECDAT, const QString& MAGDAT);
 
 // Inside the open transaction: holds the current deposits of the invoice (TAXDAT
 // in `key`, TAXNUM in `number`) or of the claim unit (REQKND, REQNUM, URQNUM) and
 // names each one the daily closing closed, as closedDepositRefusal names it.
 QStringList HoldClosedDeposits(bool invoice, const QString& REQKND, const QString& key, const QString& number);
-// The refusal of a cancel of the claims closing while the deposits `closed`
-// (each named with its invoice or unit) stand closed.
-QString closedDepositsOfClaimsRefusal(const QStringList& closed);
 
 // Inside the open transaction, after the claim's head is held: holds the claim's
 // current units (only URQNUM when given) and refuses as closedUnitsRefusal.
-std::optional<QString> ClosedUnitRefusal(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
+std::optional<qvs::Refused> ClosedUnitRefusal(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
 
 }  // namespace claims

@@ -68,15 +68,15 @@ Checked check(const LedgerReceipt& r)
 {
     Checked c;
     if (r.RECDAT.trimmed().isEmpty() && r.CLODAT.trimmed().isEmpty())
-        return {ReceiptResult::NoDate};
+        return {.result = ReceiptResult::NoDate};
     if ((!r.RECDAT.trimmed().isEmpty() && !isDay(r.RECDAT.trimmed())) ||
         (!r.CLODAT.trimmed().isEmpty() && !isDay(r.CLODAT.trimmed())))
-        return {ReceiptResult::BadDate};
+        return {.result = ReceiptResult::BadDate};
     if (r.RECDAT.trimmed().isEmpty())
         return c;
     if (!parseWon(r.RECAMT, c.amount) || !parseWon(r.VATAMT, c.fee) || !parseWon(r.REDAMT, c.recovery) ||
         c.amount < 0 || c.fee < 0 || c.recovery < 0)
-        return {ReceiptResult::BadAmount};
+        return {.result = ReceiptResult::BadAmount};
     return c;
 }
 
@@ -267,9 +267,10 @@ bool cancelInvoiceReceipt(const QString& taxdat, const QString& taxnum, const QS
     RIMREQTAT held;
     if (held.HoldByKey(taxdat, taxnum, won(n)) <= 0 || !currentReceiptOfInvoice(taxdat, taxnum, recnum))
         return false;
-    if (const std::optional<QString> closed = closedDepositRefusal(won(n), held.RECDAT.text(), held.MAGDAT.text())) {
+    if (const std::optional<qvs::Refused> closed =
+            closedDepositRefusal(won(n), held.RECDAT.text(), held.MAGDAT.text())) {
         if (refusal)
-            *refusal = *closed;
+            *refusal = closed->words;
         return false;
     }
     RIMREQTAT().Cancel(taxdat, taxnum, won(n), deldat, G_UserId, QStringLiteral("수납취소"));
@@ -298,9 +299,10 @@ bool cancelUnitReceipt(const QString& reqknd, const QString& reqnum, const QStri
     RIMREQUFT held;
     if (held.HoldByKey(reqknd, reqnum, urqnum, won(n)) <= 0 || !currentReceiptOfUnit(reqknd, reqnum, urqnum, recnum))
         return false;
-    if (const std::optional<QString> closed = closedDepositRefusal(won(n), held.RECDAT.text(), held.MAGDAT.text())) {
+    if (const std::optional<qvs::Refused> closed =
+            closedDepositRefusal(won(n), held.RECDAT.text(), held.MAGDAT.text())) {
         if (refusal)
-            *refusal = *closed;
+            *refusal = closed->words;
         return false;
     }
     RIMREQUFT().Cancel(reqknd, reqnum, urqnum, won(n), deldat, G_UserId, QStringLiteral("수납취소"));

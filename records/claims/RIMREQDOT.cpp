@@ -259,15 +259,19 @@ std::vector<Section> sectionsOf(Sums sums, bool y1012)
                                 : QStringLiteral("CASE WHEN A.%1 = '2' THEN 10 ELSE 9 END").arg(QLatin1String(cantp));
                 break;
         }
-        out.push_back({cantp, companion ? codes : withY1012(codes, y1012), companion, fixedPrices, factor});
+        out.push_back({.cantp = cantp,
+                       .codes = companion ? codes : withY1012(codes, y1012),
+                       .companion = companion,
+                       .fixedPrices = fixedPrices,
+                       .factor = factor});
     };
     if (sums == Sums::Totals && !y1012)
-        out.push_back({nullptr,
-                       {QStringLiteral("Y1012")},
-                       nullptr,
-                       false,
-                       QStringLiteral("CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
-                                      " THEN 9 ELSE 10 END")});
+        out.push_back({.cantp = nullptr,
+                       .codes = {QStringLiteral("Y1012")},
+                       .companion = nullptr,
+                       .fixedPrices = false,
+                       .factor = QStringLiteral("CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
+                                                " THEN 9 ELSE 10 END")});
     add("CANTP1", kStomachItems, nullptr);
     add("CANTP1", tierCodes("L757639"), "L757639");
     add("CANTP4", sums == Sums::HealthCentre ? kLiverHealthCentreItems : kLiverItems, nullptr);

@@ -12,7 +12,7 @@ using db::Query;
 
 // Besides the key: the receipts of a period.
 QVS_DEFINE_TABLE(IMREQTAT, IMREQTAT_COLUMNS, db::Stamps::Entry, "TAXDAT, TAXNUM, RECNUM",
-                 {{"IMREQTAT_REC", "RECDAT"}});
+                 {{.name = "IMREQTAT_REC", .columns = "RECDAT"}});
 
 namespace {
 

@@ -18,7 +18,8 @@ using db::Query;
 
 // The key serves the lists by write date; besides it the invoices that became
 // fully received in a period.
-QVS_DEFINE_TABLE(IMREQTMT, IMREQTMT_COLUMNS, db::Stamps::Entry, "TAXDAT, TAXNUM", {{"IMREQTMT_REC", "RECDAT"}});
+QVS_DEFINE_TABLE(IMREQTMT, IMREQTMT_COLUMNS, db::Stamps::Entry, "TAXDAT, TAXNUM",
+                 {{.name = "IMREQTMT_REC", .columns = "RECDAT"}});
 
 namespace {
 

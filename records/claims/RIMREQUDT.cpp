@@ -8,7 +8,7 @@ using db::Query;
 // Besides the key: an examinee's lines in a claim (the claim's examinee lists and
 // the long-text reader find a line without its unit).
 QVS_DEFINE_TABLE(IMREQUDT, IMREQUDT_COLUMNS, db::Stamps::Entry, "REQKND, REQNUM, URQNUM, PATNUM, EXMSEQ",
-                 {{"IMREQUDT_PAT", "REQKND, REQNUM, PATNUM, EXMSEQ"}});
+                 {{.name = "IMREQUDT_PAT", .columns = "REQKND, REQNUM, PATNUM, EXMSEQ"}});
 
 namespace {
 

@@ -11,7 +11,9 @@ using db::Query;
 // Besides the key: the unit numbers of a group and date, the claim numbers of a day
 // over every group, and the units of a group received in a period.
 QVS_DEFINE_TABLE(IMREQUET, IMREQUET_COLUMNS, db::Stamps::Entry, "REQKND, REQNUM, URQNUM",
-                 {{"IMREQUET_URQ", "REQKND, URQNUM"}, {"IMREQUET_REQ", "REQNUM"}, {"IMREQUET_REC", "REQKND, RECDAT"}});
+                 {{.name = "IMREQUET_URQ", .columns = "REQKND, URQNUM"},
+                  {.name = "IMREQUET_REQ", .columns = "REQNUM"},
+                  {.name = "IMREQUET_REC", .columns = "REQKND, RECDAT"}});
 
 namespace {
 

@@ -10,7 +10,7 @@ using db::Query;
 
 // Besides the key: the receipts of a period.
 QVS_DEFINE_TABLE(IMREQUFT, IMREQUFT_COLUMNS, db::Stamps::Entry, "REQKND, REQNUM, URQNUM, RECNUM",
-                 {{"IMREQUFT_REC", "RECDAT"}});
+                 {{.name = "IMREQUFT_REC", .columns = "RECDAT"}});
 
 namespace {
 

@@ -11,7 +11,9 @@ using db::Query;
 // Besides the key: the claim lists by group and claim date, the claims of a
 // tax invoice by its link, and whether a workplace has any.
 QVS_DEFINE_TABLE(IMREQUMT, IMREQUMT_COLUMNS, db::Stamps::Entry, "REQGRP, REQNUM",
-                 {{"IMREQUMT_DAT", "REQGRP, REQDAT"}, {"IMREQUMT_TAX", "TAXNUM"}, {"IMREQUMT_CST", "CUSTCD"}});
+                 {{.name = "IMREQUMT_DAT", .columns = "REQGRP, REQDAT"},
+                  {.name = "IMREQUMT_TAX", .columns = "TAXNUM"},
+                  {.name = "IMREQUMT_CST", .columns = "CUSTCD"}});
 
 namespace {
 

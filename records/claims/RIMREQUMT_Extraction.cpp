@@ -144,25 +144,31 @@ struct FlagColumn {
 };
 
 const FlagColumn kFlags[] = {
-    {"BMIVAL", "B", {"REL10"}, false},
-    {"PULVAL", "B", {"REL03"}, false},
-    {"COLVAL", "B", {"REL04"}, false},
-    {"HEPVAL", "B", {"REL05"}, false},
-    {"BSTVAL", "B", {"REL07"}, false},
-    {"URNVAL", "B", {"REL08", "REL09"}, false},
-    {"HEMVAL", "B", {"REL12"}, false},
-    {"BONVAL", "B", {"REL32"}, false},
-    {"ETCVAL", "B", {"REL10", "REL03", "REL04", "REL05", "REL07", "REL08", "REL09", "REL12", "REL32"}, true},
-    {"TBAVR1", "R1", {"REL01", "REL15"}, false},
-    {"XRAVR1", "R1", {"REL02"}, false},
-    {"COLVR1", "R1", {"REL04"}, false},
-    {"HEPVR1", "R1", {"REL05"}, false},
-    {"URNVR1", "R1", {"REL08", "REL09"}, false},
-    {"HEMVR1", "R1", {"REL12"}, false},
-    {"BONVR1", "R1", {"REL32"}, false},
-    {"ETCVR1", "R1", {"REL01", "REL15", "REL02", "REL04", "REL05", "REL08", "REL09", "REL12", "REL32"}, true},
-    {"PULVR2", "R2", {"REL03"}, false},
-    {"BSTVR2", "R2", {"REL07"}, false},
+    {.column = "BMIVAL", .jugtyp = "B", .relcods = {"REL10"}, .others = false},
+    {.column = "PULVAL", .jugtyp = "B", .relcods = {"REL03"}, .others = false},
+    {.column = "COLVAL", .jugtyp = "B", .relcods = {"REL04"}, .others = false},
+    {.column = "HEPVAL", .jugtyp = "B", .relcods = {"REL05"}, .others = false},
+    {.column = "BSTVAL", .jugtyp = "B", .relcods = {"REL07"}, .others = false},
+    {.column = "URNVAL", .jugtyp = "B", .relcods = {"REL08", "REL09"}, .others = false},
+    {.column = "HEMVAL", .jugtyp = "B", .relcods = {"REL12"}, .others = false},
+    {.column = "BONVAL", .jugtyp = "B", .relcods = {"REL32"}, .others = false},
+    {.column = "ETCVAL",
+     .jugtyp = "B",
+     .relcods = {"REL10", "REL03", "REL04", "REL05", "REL07", "REL08", "REL09", "REL12", "REL32"},
+     .others = true},
+    {.column = "TBAVR1", .jugtyp = "R1", .relcods = {"REL01", "REL15"}, .others = false},
+    {.column = "XRAVR1", .jugtyp = "R1", .relcods = {"REL02"}, .others = false},
+    {.column = "COLVR1", .jugtyp = "R1", .relcods = {"REL04"}, .others = false},
+    {.column = "HEPVR1", .jugtyp = "R1", .relcods = {"REL05"}, .others = false},
+    {.column = "URNVR1", .jugtyp = "R1", .relcods = {"REL08", "REL09"}, .others = false},
+    {.column = "HEMVR1", .jugtyp = "R1", .relcods = {"REL12"}, .others = false},
+    {.column = "BONVR1", .jugtyp = "R1", .relcods = {"REL32"}, .others = false},
+    {.column = "ETCVR1",
+     .jugtyp = "R1",
+     .relcods = {"REL01", "REL15", "REL02", "REL04", "REL05", "REL08", "REL09", "REL12", "REL32"},
+     .others = true},
+    {.column = "PULVR2", .jugtyp = "R2", .relcods = {"REL03"}, .others = false},
+    {.column = "BSTVR2", .jugtyp = "R2", .relcods = {"REL07"}, .others = false},
 };
 
 // ---- Claim unit sums -----------------------------------------------------------
@@ -342,8 +348,8 @@ std::vector<CancerPair> fullAndReduced(std::initializer_list<std::pair<int, cons
 {
     std::vector<CancerPair> out;
     for (const auto& [number, code] : items) {
-        out.push_back({number, code, 10});
-        out.push_back({number + 1, code, 9});
+        out.push_back({.number = number, .code = code, .share = 10});
+        out.push_back({.number = number + 1, .code = code, .share = 9});
     }
     return out;
 }
@@ -351,7 +357,7 @@ std::vector<CancerPair> fullOnly(std::initializer_list<std::pair<int, const char
 {
     std::vector<CancerPair> out;
     for (const auto& [number, code] : items)
-        out.push_back({number, code, 10, false});
+        out.push_back({.number = number, .code = code, .share = 10, .shared = false});
     return out;
 }
 std::vector<CancerPair> joined(std::vector<CancerPair> a, const std::vector<CancerPair>& b)
@@ -364,42 +370,55 @@ std::vector<CancerPair> tierPairs(int first)
     std::vector<CancerPair> out;
     for (const claims::TierItem& t : claims::kTierItems) {
         const int number = first + int(out.size());
-        out.push_back({number, t.code, 10});
-        out.push_back({number + 1, t.code, 9});
+        out.push_back({.number = number, .code = t.code, .share = 10});
+        out.push_back({.number = number + 1, .code = t.code, .share = 9});
     }
     return out;
 }
 const CancerSection& stomachSection()
 {
-    static const CancerSection s{"CANTP1", "L757639", fullAndReduced({{111, "Y1012"}, {121, "HA010"}, {131, "SE7611"}}),
-                                 tierPairs(141)};
+    static const CancerSection s{.cantp = "CANTP1",
+                                 .companion = "L757639",
+                                 .priced = fullAndReduced({{111, "Y1012"}, {121, "HA010"}, {131, "SE7611"}}),
+                                 .tiers = tierPairs(141)};
     return s;
 }
 const CancerSection& colonSection()
 {
     static const CancerSection s{
-        "CANTP3", "L757669",
-        fullAndReduced({{311, "Y1012"}, {321, "LD15B0651"}, {331, "HA032"}, {341, "E7680"}}), tierPairs(351)};
+        .cantp = "CANTP3",
+        .companion = "L757669",
+        .priced = fullAndReduced({{311, "Y1012"}, {321, "LD15B0651"}, {331, "HA032"}, {341, "E7680"}}),
+        .tiers = tierPairs(351)};
     return s;
 }
 const CancerSection& breastSection()
 {
-    static const CancerSection s{"CANTP2", nullptr, fullAndReduced({{211, "Y1012"}, {221, "G2702BT"}}), {}};
+    static const CancerSection s{.cantp = "CANTP2",
+                                 .companion = nullptr,
+                                 .priced = fullAndReduced({{211, "Y1012"}, {221, "G2702BT"}}),
+                                 .tiers = {}};
     return s;
 }
 const CancerSection& cervixSection()
 {
-    static const CancerSection s{"CANTP5", nullptr, fullOnly({{511, "Y1012"}, {521, "C5920A"}}), {}, false};
+    static const CancerSection s{.cantp = "CANTP5",
+                                 .companion = nullptr,
+                                 .priced = fullOnly({{511, "Y1012"}, {521, "C5920A"}}),
+                                 .tiers = {},
+                                 .groupsByHealthCentre = false};
     return s;
 }
 const CancerSection& liverSection()
 {
     static const CancerSection s{
-        "CANTP4", nullptr,
-        joined(joined(fullAndReduced({{411, "Y1012"}}),
-                      fullOnly({{421, "L0GB2580"}, {431, "C4802"}, {441, "NC4802"}, {451, "C4872"}, {461, "NC4872"}})),
-               fullAndReduced({{471, "US02"}, {481, "NC4212"}})),
-        {}};
+        .cantp = "CANTP4",
+        .companion = nullptr,
+        .priced = joined(
+            joined(fullAndReduced({{411, "Y1012"}}),
+                   fullOnly({{421, "L0GB2580"}, {431, "C4802"}, {441, "NC4802"}, {451, "C4872"}, {461, "NC4872"}})),
+            fullAndReduced({{471, "US02"}, {481, "NC4212"}})),
+        .tiers = {}};
     return s;
 }
 // The health centre's tenth of a section: one pair per item, the full-share
@@ -411,10 +430,14 @@ CancerSection healthCentreShare(const CancerSection& s)
         std::vector<CancerPair> out;
         for (const CancerPair& p : pairs)
             if (p.share == 10 && p.shared)
-                out.push_back({p.number, p.code, 1, false});
+                out.push_back({.number = p.number, .code = p.code, .share = 1, .shared = false});
         return out;
     };
-    return {s.cantp, s.companion, tenths(s.priced), tenths(s.tiers), false};
+    return {.cantp = s.cantp,
+            .companion = s.companion,
+            .priced = tenths(s.priced),
+            .tiers = tenths(s.tiers),
+            .groupsByHealthCentre = false};
 }
 QString cnt(int n) { return QStringLiteral("CNT%1").arg(n); }
 QString amt(int n) { return QStringLiteral("AMT%1").arg(n); }

@@ -46,7 +46,12 @@ void holdAsListed(const std::vector<BilledVisit>& visits, const QString& done)
     const int n = held.HoldInKeyOrder(keys);
     QHash<VisitKey, int> rowOf;
     for (int i = 0; i < n; ++i)
-        rowOf.insert({held.PATNUM[i], held.EXMDAT[i], held.EXMSBK[i], held.EXMTYP[i], held.EXMKND[i], held.EXMSEQ[i]},
+        rowOf.insert({.PATNUM = held.PATNUM[i],
+                      .EXMDAT = held.EXMDAT[i],
+                      .EXMSBK = held.EXMSBK[i],
+                      .EXMTYP = held.EXMTYP[i],
+                      .EXMKND = held.EXMKND[i],
+                      .EXMSEQ = held.EXMSEQ[i]},
                      i);
     // The changes are named in key order, as the visits were held.
     std::sort(order.begin(), order.end(),
@@ -216,7 +221,7 @@ InvoiceCancel cancelTaxInvoice(const QString& taxdat, const QString& taxnum, con
     if (hasReceipts || (!adjustment && !invoice.RECDAT.text().trimmed().isEmpty()))
         return {InvoiceCancelResult::Received, kInvoiceReceivedMessage};
     if (const auto closed = closedUnitsRefusal({taxdat + taxnum}, {invoice.MAGDAT.text()}, QStringLiteral("전표")))
-        return {InvoiceCancelResult::Closed, *closed};
+        return {InvoiceCancelResult::Closed, closed->words};
     if (QString changed = invoiceChanged(invoice, seen, QStringLiteral("취소하지")); !changed.isEmpty())
         return {InvoiceCancelResult::Changed, changed};
     invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);
@@ -232,10 +237,10 @@ InvoiceWrite amendTaxAmount(const QString& taxdat, const QString& taxnum, qint64
     if (refusal.isEmpty())
         refusal = invoiceChanged(invoice, seen, QStringLiteral("수정하지"));
     if (!refusal.isEmpty())
-        return {false, refusal, {}, {}};
+        return {.written = false, .message = refusal, .TAXDAT = {}, .TAXNUM = {}};
     invoice.UpdateTaxAmount(taxdat, taxnum, QString::number(taxamt));
     tx.commit();
-    return {true, {}, taxdat, taxnum};
+    return {.written = true, .message = {}, .TAXDAT = taxdat, .TAXNUM = taxnum};
 }
 
 InvoiceWrite reissueTaxInvoice(const QString& taxdat, const QString& taxnum, qint64 amount, const InvoiceSeen& seen)
@@ -250,11 +255,11 @@ InvoiceWrite reissueTaxInvoice(const QString& taxdat, const QString& taxnum, qin
         refusal = invoiceChanged(invoice, seen, QStringLiteral("전표를 생성하지"), reissued.REQCNT.text().toInt());
     }
     if (!refusal.isEmpty())
-        return {false, refusal, {}, {}};
+        return {.written = false, .message = refusal, .TAXDAT = {}, .TAXNUM = {}};
     RIMREQTMT made;
     made.Reissue(taxdat, taxnum, QString::number(amount));
     tx.commit();
-    return {true, {}, made.TAXDAT.text(), made.TAXNUM.text()};
+    return {.written = true, .message = {}, .TAXDAT = made.TAXDAT.text(), .TAXNUM = made.TAXNUM.text()};
 }
 
 QString invoiceNotAsSeen(const QString& taxdat, const QString& taxnum, const InvoiceSeen& seen, const QString& by,

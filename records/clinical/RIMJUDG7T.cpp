@@ -6,7 +6,8 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMJUDG7T_ORD", "ORDDAT"}});
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT",
+                 {{.name = "IMJUDG7T_ORD", .columns = "ORDDAT"}});
 
 namespace {
 

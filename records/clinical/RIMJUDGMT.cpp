@@ -12,7 +12,7 @@ using judgement::Columns;
 // their visits (the visit table's date index).
 QVS_DEFINE_TABLE(IMJUDGMT, IMJUDGMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD",
-                 {{"IMJUDGMT_ORD", "ORDDAT, PATNUM"}});
+                 {{.name = "IMJUDGMT_ORD", .columns = "ORDDAT, PATNUM"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMJUDGMTCaptions("IMJUDGMT", {{"JUGNME", "소견명"}, {"JUGTXT", "소견내용"}});

@@ -72,7 +72,14 @@ int RIMJUDGMT::ListByJudgeClassForPeriod(const QString& orddat, const QString& o
 {
     Query q(Handling::None);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMRESVMT V, IMJUDGMT A";
-    judgement::periodVisitConditions(q, {orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum});
+    judgement::periodVisitConditions(q, {.ORDDAT = orddat,
+                                         .ORDDT2 = orddt2,
+                                         .EXMSBK = exmsbk,
+                                         .EXMTYP = exmtyp,
+                                         .EXMKND = exmknd,
+                                         .EXMSEQ = exmseq,
+                                         .CUSTCD = custcd,
+                                         .PATNUM = patnum});
     q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = :JUGTYP";
     q.bind("JUGTYP", jugtyp);
     q << q.d().orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, " + judgement::lineOrder("A"));

@@ -149,7 +149,14 @@ int RIMJUDGMT::ListReexamLinesOfPeriod(const QString& orddat, const QString& ord
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.JUGNME"
       << "  FROM IMRESVMT V, IMJUDGMT A";
-    judgement::periodVisitConditions(q, {orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum});
+    judgement::periodVisitConditions(q, {.ORDDAT = orddat,
+                                         .ORDDT2 = orddt2,
+                                         .EXMSBK = exmsbk,
+                                         .EXMTYP = exmtyp,
+                                         .EXMKND = exmknd,
+                                         .EXMSEQ = exmseq,
+                                         .CUSTCD = custcd,
+                                         .PATNUM = patnum});
     q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = 'R'";
     q << q.d().orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, " +
                        judgement::lineOrder("A"));

@@ -9,8 +9,9 @@ QVS_DEFINE_TABLE(IMORESLT, IMORESLT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT",
                  // The key with the assessment's first column: a year's assessed
                  // visits are found without reading their wide rows.
-                 {{"IMORESLT_RSL", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, RSLT51",
-                   db::IndexDef::Embedded}});
+                 {{.name = "IMORESLT_RSL",
+                   .columns = "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, RSLT51",
+                   .kind = db::IndexDef::Embedded}});
 
 namespace {
 

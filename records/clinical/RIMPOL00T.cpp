@@ -7,7 +7,8 @@ using db::Query;
 
 // The company lists run over a year of questionnaires by examination date.
 QVS_DEFINE_TABLE(IMPOL00T, IMPOL00T_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL00T_ORD", "ORDDAT"}});
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT",
+                 {{.name = "IMPOL00T_ORD", .columns = "ORDDAT"}});
 
 int RIMPOL00T::SelectByKey(const VisitDay& day, const QString& place)
 {

@@ -7,7 +7,8 @@ using db::Query;
 
 // The company lists run over a year of questionnaires by examination date.
 QVS_DEFINE_TABLE(IMPOL02T, IMPOL02T_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL02T_ORD", "ORDDAT"}});
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT",
+                 {{.name = "IMPOL02T_ORD", .columns = "ORDDAT"}});
 
 int RIMPOL02T::SelectByKey(const VisitDay& day, const QString& place)
 {

@@ -6,7 +6,8 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMREQUST, IMREQUST_COLUMNS, db::Stamps::Entry, "PATNUM, ORDDAT", {{"IMREQUST_ORD", "ORDDAT"}});
+QVS_DEFINE_TABLE(IMREQUST, IMREQUST_COLUMNS, db::Stamps::Entry, "PATNUM, ORDDAT",
+                 {{.name = "IMREQUST_ORD", .columns = "ORDDAT"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMREQUSTCaptions("IMREQUST", {{"DEPTNM", "의뢰과"}, {"CALNME", "통화자"}});

@@ -57,7 +57,10 @@ std::vector<RiskRow> rowsNotZero(const std::vector<std::pair<const char*, int>>&
     for (const auto& [label, column] : labels) {
         const QString c = QStringLiteral("R.VALU%1").arg(column, 2, 10, QLatin1Char('0'));
         static const char* const codes[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-        out.push_back({label, d ? d->nvl(d->castFloat(c), "0") : c, codes[column], c + " <> '0'"});
+        out.push_back({.label = label,
+                       .value = d ? d->nvl(d->castFloat(c), "0") : c,
+                       .code = codes[column],
+                       .present = c + " <> '0'"});
     }
     return out;
 }
@@ -100,7 +103,7 @@ int RIMRHRAMT::SelectCancerRisks(const VisitDay& day, const QString& hratyp, con
     for (const auto& [label, column] : std::vector<std::pair<const char*, const char*>>{
              {"유방암", "4"}, {"폐암", "5"}, {"위암", "6"}, {"간암", "7"}, {"대장암", "8"}}) {
         const QString c = QStringLiteral("R.VALU0") + QLatin1String(column);
-        rows.push_back({label, c, column, c + " > ' '"});
+        rows.push_back({.label = label, .value = c, .code = column, .present = c + " > ' '"});
     }
     q << "SELECT HRANME, HRAVAL AS VALU01, HRATYP"
       << "  FROM (";
@@ -115,9 +118,11 @@ int RIMRHRAMT::SelectFactorRisks(const VisitDay& day, const QString& hratyp, con
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
-    std::vector<RiskRow> rows = {{"콜레스테롤",
-                                  d.nvl(d.castFloat("R.VALU01"), "0") + " + " + d.nvl(d.castFloat("R.VALU08"), "0"),
-                                  "1", "(R.VALU01 <> '0' OR R.VALU08 <> '0')"}};
+    std::vector<RiskRow> rows = {
+        {.label = "콜레스테롤",
+         .value = d.nvl(d.castFloat("R.VALU01"), "0") + " + " + d.nvl(d.castFloat("R.VALU08"), "0"),
+         .code = "1",
+         .present = "(R.VALU01 <> '0' OR R.VALU08 <> '0')"}};
     for (const RiskRow& r : rowsNotZero(
              {{"혈압", 2}, {"혈당", 3}, {"체중", 4}, {"흡연", 5}, {"음주", 6}, {"운동부족", 7}, {"신기능", 9}}, &d))
         rows.push_back(r);

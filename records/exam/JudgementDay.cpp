@@ -123,7 +123,13 @@ std::map<QString, std::vector<ItemRow>> ListItems(const QString& ORDDAT)
                       j2 = r.column("JUGTP2");
     std::map<QString, std::vector<ItemRow>> out;
     for (int i = 0; i < r.rows(); ++i)
-        out[r.key(i)].push_back({cod[i], knd[i], rsl[i], use[i], res[i], jt[i], j2[i]});
+        out[r.key(i)].push_back({.EXMCOD = cod[i],
+                                 .KNDTYP = knd[i],
+                                 .RSLTYP = rsl[i],
+                                 .USETYP = use[i],
+                                 .RESLT1 = res[i],
+                                 .JUGTYP = jt[i],
+                                 .JUGTP2 = j2[i]});
     return out;
 }
 
@@ -308,7 +314,15 @@ std::map<QString, Answers> ListAnswers(const QString& ORDDAT)
                       k = r.column("QUE093");
     std::map<QString, Answers> out;
     for (int i = 0; i < r.rows(); ++i)
-        out.emplace(r.key(i), Answers{a[i], b[i], c[i], d[i], e[i], f[i], g[i], h[i], k[i]});
+        out.emplace(r.key(i), Answers{.QUE012 = a[i],
+                                      .QUE041 = b[i],
+                                      .QUE051 = c[i],
+                                      .QUE052 = d[i],
+                                      .QUE061 = e[i],
+                                      .QUE071 = f[i],
+                                      .QUE081 = g[i],
+                                      .QUE092 = h[i],
+                                      .QUE093 = k[i]});
     return out;
 }
 

@@ -7,8 +7,12 @@ QVS_DEFINE_TABLE(IMCANCNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
 
 namespace cancer {
 constexpr const char* kColorectalSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10"};
-const Organ kColorectal{&IMCANCCT,           &IMCANCNT, kColorectalSites, LesionExam::WhenGiven,
-                        FlagGroups::DateAndFinding, nullptr};
+const Organ kColorectal{.main = &IMCANCCT,
+                        .findings = &IMCANCNT,
+                        .sites = kColorectalSites,
+                        .lesionExam = LesionExam::WhenGiven,
+                        .flagGroups = FlagGroups::DateAndFinding,
+                        .typedSite = nullptr};
 }  // namespace cancer
 
 QString ReadTextIMCANCCT(const VisitDay& day, const QString& place)

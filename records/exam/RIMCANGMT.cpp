@@ -7,7 +7,12 @@ QVS_DEFINE_TABLE(IMCANGNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
 
 namespace cancer {
 constexpr const char* kStomachSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08"};
-const Organ kStomach{&IMCANGMT, &IMCANGNT, kStomachSites, LesionExam::Always, FlagGroups::DateAndFinding, nullptr};
+const Organ kStomach{.main = &IMCANGMT,
+                     .findings = &IMCANGNT,
+                     .sites = kStomachSites,
+                     .lesionExam = LesionExam::Always,
+                     .flagGroups = FlagGroups::DateAndFinding,
+                     .typedSite = nullptr};
 }  // namespace cancer
 
 int RIMCANGNT::ListClaimedFindings(const VisitDay& day, const QString& ordtyp, const QString&)

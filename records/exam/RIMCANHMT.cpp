@@ -7,7 +7,12 @@ QVS_DEFINE_TABLE(IMCANHNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
 
 namespace cancer {
 constexpr const char* kLiverSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08"};
-const Organ kLiver{&IMCANHMT, &IMCANHNT, kLiverSites, LesionExam::Always, FlagGroups::Date, nullptr};
+const Organ kLiver{.main = &IMCANHMT,
+                   .findings = &IMCANHNT,
+                   .sites = kLiverSites,
+                   .lesionExam = LesionExam::Always,
+                   .flagGroups = FlagGroups::Date,
+                   .typedSite = nullptr};
 
 namespace {
 // The named detail columns of the row, nothing else.

@@ -7,7 +7,12 @@ QVS_DEFINE_TABLE(IMCANMNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
 
 namespace cancer {
 constexpr const char* kBreastSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C99"};
-const Organ kBreast{&IMCANMAT, &IMCANMNT, kBreastSites, LesionExam::WhenGiven, FlagGroups::DateAndFinding, "C99"};
+const Organ kBreast{.main = &IMCANMAT,
+                    .findings = &IMCANMNT,
+                    .sites = kBreastSites,
+                    .lesionExam = LesionExam::WhenGiven,
+                    .flagGroups = FlagGroups::DateAndFinding,
+                    .typedSite = "C99"};
 }  // namespace cancer
 
 QString ReadTextIMCANMAT(const VisitDay& day, const QString& place)

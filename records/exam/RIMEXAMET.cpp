@@ -9,7 +9,7 @@ using db::Query;
 // date.
 QVS_DEFINE_TABLE(IMEXAMET, IMEXAMET_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, EXMCOD",
-                 {{"IMEXAMET_ACP", "ACPDAT"}, {"IMEXAMET_MED", "MEDDAT"}});
+                 {{.name = "IMEXAMET_ACP", .columns = "ACPDAT"}, {.name = "IMEXAMET_MED", .columns = "MEDDAT"}});
 
 namespace {
 

@@ -25,17 +25,21 @@ using db::Query;
 // the index alone).
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
-                 {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"},
-                  {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"},
-                  {"IMEXAMMT_ITEM", "EXMCOD, ORDDAT, RESLT1"},
-                  {"IMEXAMMT_USE", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
-                   db::IndexDef::Embedded},
-                  {"IMEXAMMT_CODE", "PATNUM, ORDDAT, EXMCOD, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXAMYY",
-                   db::IndexDef::Server},
-                  {"IMEXAMMT_SPC", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, SPCNO1",
-                   db::IndexDef::Embedded},
-                  {"IMEXAMMT_RES", "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RSLTYP, RESLT1",
-                   db::IndexDef::Embedded}});
+                 {{.name = "IMEXAMMT_PAT", .columns = "PATNUM, ORDDAT, ORDNUM"},
+                  {.name = "IMEXAMMT_DAY", .columns = "ORDDAT, EXMCOD"},
+                  {.name = "IMEXAMMT_ITEM", .columns = "EXMCOD, ORDDAT, RESLT1"},
+                  {.name = "IMEXAMMT_USE",
+                   .columns = "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXMCOD, EXAMYY",
+                   .kind = db::IndexDef::Embedded},
+                  {.name = "IMEXAMMT_CODE",
+                   .columns = "PATNUM, ORDDAT, EXMCOD, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, USETYP, EXAMYY",
+                   .kind = db::IndexDef::Server},
+                  {.name = "IMEXAMMT_SPC",
+                   .columns = "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, SPCNO1",
+                   .kind = db::IndexDef::Embedded},
+                  {.name = "IMEXAMMT_RES",
+                   .columns = "ORDDAT, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RSLTYP, RESLT1",
+                   .kind = db::IndexDef::Embedded}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});

@@ -18,10 +18,22 @@ struct AudiogramLine {
 };
 
 const AudiogramLine kAudiogram[] = {
-    {"좌", "기도", "1", {"OHA00", "OHA01", "OHA02", "OHA04", "OHA06", "OHA08", "OHA10", "OHA12", "OHA13"}},
-    {"좌", "골도", "2", {"OHB00", "OHB01", "OHB02", "OHB04", "OHB06", "OHB08", "OHB09", "OHB12", "OHB13"}},
-    {"우", "기도", "3", {"OHA49", "OHA51", "OHA52", "OHA54", "OHA56", "OHA58", "OHA60", "OHA62", "OHA63"}},
-    {"우", "골도", "4", {"OHB49", "OHB51", "OHB52", "OHB54", "OHB56", "OHB58", "OHB60", "OHB62", "OHB63"}},
+    {.ear = "좌",
+     .conduction = "기도",
+     .line = "1",
+     .items = {"OHA00", "OHA01", "OHA02", "OHA04", "OHA06", "OHA08", "OHA10", "OHA12", "OHA13"}},
+    {.ear = "좌",
+     .conduction = "골도",
+     .line = "2",
+     .items = {"OHB00", "OHB01", "OHB02", "OHB04", "OHB06", "OHB08", "OHB09", "OHB12", "OHB13"}},
+    {.ear = "우",
+     .conduction = "기도",
+     .line = "3",
+     .items = {"OHA49", "OHA51", "OHA52", "OHA54", "OHA56", "OHA58", "OHA60", "OHA62", "OHA63"}},
+    {.ear = "우",
+     .conduction = "골도",
+     .line = "4",
+     .items = {"OHB49", "OHB51", "OHB52", "OHB54", "OHB56", "OHB58", "OHB60", "OHB62", "OHB63"}},
 };
 
 }  // namespace

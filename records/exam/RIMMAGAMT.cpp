@@ -14,9 +14,12 @@ using db::Query;
 // sales ledger).
 QVS_DEFINE_TABLE(IMMAGAMT, IMMAGAMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
-                 {{"IMMAGAMT_DAY", "ORDDAT, EXMTYP"},
-                  {"IMMAGAMT_PAY", "ORDDAT, EXMTYP", db::IndexDef::Plain, "CASAMT <> 0 OR CARAMT <> 0"},
-                  {"IMMAGAMT_REC", "RECDAT"}});
+                 {{.name = "IMMAGAMT_DAY", .columns = "ORDDAT, EXMTYP"},
+                  {.name = "IMMAGAMT_PAY",
+                   .columns = "ORDDAT, EXMTYP",
+                   .kind = db::IndexDef::Plain,
+                   .where = "CASAMT <> 0 OR CARAMT <> 0"},
+                  {.name = "IMMAGAMT_REC", .columns = "RECDAT"}});
 
 QString MoneyRow(const QString& a)
 {

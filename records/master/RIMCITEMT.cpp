@@ -6,7 +6,7 @@ using db::Query;
 
 // The conversion script of the help tools writes these seven columns by position.
 QVS_DEFINE_TABLE(IMCITEMT, IMCITEMT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND, EXMCOD",
-                 {{"IMCITEMT_CST", "CUSTCD"}});
+                 {{.name = "IMCITEMT_CST", .columns = "CUSTCD"}});
 
 int IMCITEMTStatements::insert(Handling h, const Row& row, const QString& place)
 {

@@ -4,7 +4,7 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND",
-                 {{"IMCUSTAT_CST", "CUSTCD"}});
+                 {{.name = "IMCUSTAT_CST", .columns = "CUSTCD"}});
 
 int RIMCUSTAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd)
 {

@@ -11,7 +11,7 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMCUSTMT, IMCUSTMT_COLUMNS, db::Stamps::Entry, "CUSTCD, CUSTYP",
-                 {{"IMCUSTMT_TRG", "CUSTCD, CUSTNM, SAUPNO", db::IndexDef::Trigram}});
+                 {{.name = "IMCUSTMT_TRG", .columns = "CUSTCD, CUSTNM, SAUPNO", .kind = db::IndexDef::Trigram}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMCUSTMTCaptions("IMCUSTMT", {{"CUSTCD", "사업장코드"},

@@ -6,7 +6,7 @@ using db::Query;
 
 // Besides the key: a class's notices of a period (the notice lists).
 QVS_DEFINE_TABLE(IMMANAMT, IMMANAMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMKND, ORDDAT, ORDTYP",
-                 {{"IMMANAMT_DT", "ORDDAT, ORDTYP"}});
+                 {{.name = "IMMANAMT_DT", .columns = "ORDDAT, ORDTYP"}});
 
 static void whereVisitClass(Query& q, const QString& patnum, const QString& exmknd, const QString& orddat,
                             const QString& ordtyp)

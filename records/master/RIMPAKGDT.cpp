@@ -5,7 +5,7 @@ using db::Query;
 
 // The packages holding an item, for a visit's item rows joined to its package lines.
 QVS_DEFINE_TABLE(IMPAKGDT, IMPAKGDT_COLUMNS, db::Stamps::Entry, "EXAMYY, EXMSEQ, PKGCOD, EXMCOD",
-                 {{"IMPAKGDT_ITEM", "EXMCOD, EXMSEQ, EXAMYY, PKGCOD"}});
+                 {{.name = "IMPAKGDT_ITEM", .columns = "EXMCOD, EXMSEQ, EXAMYY, PKGCOD"}});
 
 int IMPAKGDTStatements::insert(Handling h, const Row& row, const QString& place)
 {

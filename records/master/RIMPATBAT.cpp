@@ -10,11 +10,11 @@ using db::Query;
 // In SQLite files the examinees of a period's visits (number, name, department)
 // are read from IMPATBAT_LST alone, without a look into the table for each visit.
 QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO",
-                 {{"IMPATBAT_PAT", "PATNUM"},
-                  {"IMPATBAT_LST", "PATNUM, RESNO, PATNME, DEPTNM", db::IndexDef::Embedded},
-                  {"IMPATBAT_CUS", "CUSTCD, PATNME"},
-                  {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram},
-                  {"IMPATBAT_BGM", "RESNO, PATNME, PATNUM", db::IndexDef::Bigram}});
+                 {{.name = "IMPATBAT_PAT", .columns = "PATNUM"},
+                  {.name = "IMPATBAT_LST", .columns = "PATNUM, RESNO, PATNME, DEPTNM", .kind = db::IndexDef::Embedded},
+                  {.name = "IMPATBAT_CUS", .columns = "CUSTCD, PATNME"},
+                  {.name = "IMPATBAT_TRG", .columns = "RESNO, PATNME, PATNUM", .kind = db::IndexDef::Trigram},
+                  {.name = "IMPATBAT_BGM", .columns = "RESNO, PATNME, PATNUM", .kind = db::IndexDef::Bigram}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMPATBATCaptions(

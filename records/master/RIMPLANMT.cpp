@@ -6,7 +6,8 @@
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMPLANMT, IMPLANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT", {{"IMPLANMT_DT", "ORDDAT"}});
+QVS_DEFINE_TABLE(IMPLANMT, IMPLANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT",
+                 {{.name = "IMPLANMT_DT", .columns = "ORDDAT"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMPLANMTCaptions("IMPLANMT", {{"ORDTXT", "대상현황"}, {"DOCTOR", "출장의사"}});

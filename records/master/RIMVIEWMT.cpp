@@ -6,7 +6,7 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT",
-                 {{"IMVIEWMT_SD", "STADAT"}});
+                 {{.name = "IMVIEWMT_SD", .columns = "STADAT"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMVIEWMTCaptions("IMVIEWMT", {{"REMARK", "비고"}});

@@ -105,8 +105,16 @@ void OCSCODMTChart::read(const QStringList& names)
         groups_[g];
     for (int i = 0; i < n; ++i) {
         Group& g = groups_[r.GRPCOD.at(i)];
-        g.lines.push_back({r.DTLCOD.at(i), r.DTLTYP.at(i), r.DTLCD2.at(i), r.DTLCD3.at(i), r.VALUE1.at(i),
-                           r.VALUE2.at(i), r.VALUE3.at(i), r.VALUE4.at(i), r.VALUE5.at(i), r.DTLNME.at(i)});
+        g.lines.push_back({.DTLCOD = r.DTLCOD.at(i),
+                           .DTLTYP = r.DTLTYP.at(i),
+                           .DTLCD2 = r.DTLCD2.at(i),
+                           .DTLCD3 = r.DTLCD3.at(i),
+                           .VALUE1 = r.VALUE1.at(i),
+                           .VALUE2 = r.VALUE2.at(i),
+                           .VALUE3 = r.VALUE3.at(i),
+                           .VALUE4 = r.VALUE4.at(i),
+                           .VALUE5 = r.VALUE5.at(i),
+                           .DTLNME = r.DTLNME.at(i)});
         g.low.push_back(rocscodNumber(r.LOWNUM.at(i)));
         g.high.push_back(rocscodNumber(r.HIGHNUM.at(i)));
     }
@@ -185,8 +193,16 @@ const OCSCODMTChart::Line* OCSCODMTChart::ByKey(const QString& GRPCOD, const QSt
             ROCSCODMT r;
             std::optional<Line> line;
             if (r.SelectByKey(GRPCOD, DTLCOD) > 0)
-                line = Line{r.DTLCOD.text(), r.DTLTYP.text(), r.DTLCD2.text(), r.DTLCD3.text(), r.VALUE1.text(),
-                            r.VALUE2.text(), r.VALUE3.text(), r.VALUE4.text(), r.VALUE5.text(), r.DTLNME.text()};
+                line = Line{.DTLCOD = r.DTLCOD.text(),
+                            .DTLTYP = r.DTLTYP.text(),
+                            .DTLCD2 = r.DTLCD2.text(),
+                            .DTLCD3 = r.DTLCD3.text(),
+                            .VALUE1 = r.VALUE1.text(),
+                            .VALUE2 = r.VALUE2.text(),
+                            .VALUE3 = r.VALUE3.text(),
+                            .VALUE4 = r.VALUE4.text(),
+                            .VALUE5 = r.VALUE5.text(),
+                            .DTLNME = r.DTLNME.text()};
             it = keyed_.emplace(key, line).first;
         }
         return it->second ? &*it->second : nullptr;

@@ -7,7 +7,8 @@ using db::Handling;
 using db::Query;
 
 // The unsent postings are read by their empty sent stamp at every closing run.
-QVS_DEFINE_TABLE(QVSPOSTQ, QVSPOSTQ_COLUMNS, db::Stamps::Entry, "POSTNO", {{"QVSPOSTQ_SND", "SNDDAT, POSTNO"}});
+QVS_DEFINE_TABLE(QVSPOSTQ, QVSPOSTQ_COLUMNS, db::Stamps::Entry, "POSTNO",
+                 {{.name = "QVSPOSTQ_SND", .columns = "SNDDAT, POSTNO"}});
 
 int RQVSPOSTQ::Insert(Row& row)
 {

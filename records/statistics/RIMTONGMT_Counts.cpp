@@ -470,9 +470,10 @@ auto tcntByWorkplace(bool descending)
 
 // The package counts of a part from its package lines r, one row each and unsorted
 // (ORDDAT, CUSTCD, CUSTNM, PKGCOD, PKGNME, PATNUM), into `into` in the order of the
-// statement of the counts ("ORD" or "CST"; by date ascending for any other key):
-// the groups and their distinct examinees by hashing, where SQLite sorts every line
-// of the period for its GROUP BY and the sort outgrows the lines. The rows, or -1.
+// sort key ("ORD" or "CST"; by date ascending for any other key): the groups and
+// their distinct examinees by hashing, where SQLite's GROUP BY sorts every line of
+// the period, a sort that outgrows the lines, and PostgreSQL's COUNT(DISTINCT)
+// sorts them too. The rows, or -1.
 int tcntCountPackageLines(RIMTONGMT& into, const db::ResultSet& r, const QString& sort, bool up)
 {
     // A group: date, name, workplace, package name, package (NULL names apart from empty ones).
@@ -577,14 +578,12 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
         part.ORDDAT = from;
         part.ORDDT2 = to;
         Query q(Handling::None);
-        // On SQLite the lines themselves, in the order of the visits' index, and the
-        // counts worked out here (tcntCountPackageLines); PostgreSQL groups them by hashing.
-        const bool sqlite = q.engine() == db::Engine::SQLite;
+        // The lines themselves, on every engine, and the counts worked out from them
+        // here (tcntCountPackageLines): what a count counts is this statement alone.
         // From the period's visits (by date, or by the workplace given) to their package
         // lines, packages and workplaces, in that order: a planner that started from the
         // few packages or workplaces would read the period's visits once for each.
-        q << QStringLiteral("SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, %1")
-                 .arg(sqlite ? "A.PATNUM" : "COUNT(DISTINCT B.PATNUM) AS PATNUM")
+        q << "SELECT A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME, A.PATNUM"
           << "  FROM " + reception::periodSource(q.d(), !part.CUSTCD.isEmpty()) +
                  " CROSS JOIN IMRESVPT B CROSS JOIN IMPAKGMT C CROSS JOIN IMCUSTMT E"
           << " WHERE A.PATNUM   > ' '";
@@ -597,19 +596,8 @@ int RIMTONGMT::SelectPackageCountsByWorkplace(const TongFilter& f, const QString
         q.opt(part.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
         q << "   AND E.CUSTCD   = A.CUSTCD" << andVisitJoin("B", "A") << "   AND C.EXAMYY   = B.EXAMYY"
           << "   AND C.PKGCOD   = B.PKGCOD";
-        if (sqlite) {
-            q.open();
-            return tcntCountPackageLines(r, q.result(), sort, direction == QLatin1String("A"));
-        }
-        q << " GROUP BY A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD";
-        tcntSort(q, sort, direction,
-                 {{"ORD",
-                   {"A.ORDDAT, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD",
-                    "A.ORDDAT DESC, E.CUSTNM, A.CUSTCD, C.PKGNME, B.PKGCOD"}},
-                  {"CST",
-                   {"E.CUSTNM, A.CUSTCD, A.ORDDAT, C.PKGNME, B.PKGCOD",
-                    "E.CUSTNM DESC, A.CUSTCD, A.ORDDAT, C.PKGNME, B.PKGCOD"}}});
-        return r.readList(q);
+        q.open();
+        return tcntCountPackageLines(r, q.result(), sort, direction == QLatin1String("A"));
     };
     const bool up = direction == QLatin1String("A");
     if (sort == QLatin1String("CST"))

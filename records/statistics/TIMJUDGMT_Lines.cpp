@@ -131,11 +131,11 @@ int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::ve
 
 std::vector<LineBranch> rounds(const QString& orddt2, const QString& orddt3)
 {
-    std::vector<LineBranch> out{{"1", "ORDDAT"}};
+    std::vector<LineBranch> out{{.round = "1", .dateParam = "ORDDAT"}};
     if (!orddt2.isEmpty())
-        out.push_back({"2", "ORDDT2"});
+        out.push_back({.round = "2", .dateParam = "ORDDT2"});
     if (!orddt3.isEmpty())
-        out.push_back({"3", "ORDDT3"});
+        out.push_back({.round = "3", .dateParam = "ORDDT3"});
     return out;
 }
 
@@ -172,10 +172,10 @@ int TIMJUDGMT::SelectJudgementsOfExaminee7(const QString& patnum, const QString&
     lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
     lq.recheckRuleFirstOnly = true;
     lq.groupColumn = false;
-    std::vector<LineBranch> branches{{"1", "ORDDAT"}};
+    std::vector<LineBranch> branches{{.round = "1", .dateParam = "ORDDAT"}};
     if (!orddt2.isEmpty()) {
-        branches.push_back({"2", "ORDDT2", false, true});
-        branches.push_back({"2", "ORDDT2", true, true});
+        branches.push_back({.round = "2", .dateParam = "ORDDT2", .lifeTransition = false, .emptyRelation = true});
+        branches.push_back({.round = "2", .dateParam = "ORDDT2", .lifeTransition = true, .emptyRelation = true});
     }
     bindDates(q, patnum, orddat, orddt2, {});
     q.bind("EXMKND", exmknd);
@@ -257,19 +257,25 @@ int TIMJUDGMT::SelectJudgementsOfExaminees(const QList<ExamineeRounds>& examinee
     case LinesOf::Kind:
         lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = K.EXMKND");
         lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
-        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2"}, {"3", "ORDDT3"}};
+        branches = {{.round = "1", .dateParam = "ORDDAT"},
+                    {.round = "2", .dateParam = "ORDDT2"},
+                    {.round = "3", .dateParam = "ORDDT3"}};
         break;
     case LinesOf::Kind7:
         lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = K.EXMKND");
         lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
         lq.recheckRuleFirstOnly = true;
         lq.groupColumn = false;
-        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2", false, true}, {"2", "ORDDT2", true, true}};
+        branches = {{.round = "1", .dateParam = "ORDDAT"},
+                    {.round = "2", .dateParam = "ORDDT2", .lifeTransition = false, .emptyRelation = true},
+                    {.round = "2", .dateParam = "ORDDT2", .lifeTransition = true, .emptyRelation = true}};
         break;
     case LinesOf::AnyKind:
         lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '");
         lq.recheckRule = true;
-        branches = {{"1", "ORDDAT"}, {"2", "ORDDT2"}, {"3", "ORDDT3"}};
+        branches = {{.round = "1", .dateParam = "ORDDAT"},
+                    {.round = "2", .dateParam = "ORDDT2"},
+                    {.round = "3", .dateParam = "ORDDT3"}};
         break;
     }
     return judgementLines(*this, q, lq, branches, [this](Query& q) { return readList(q); });

@@ -12,7 +12,8 @@ using db::Query;
 
 QVS_DEFINE_TABLE(IMRECEMT, IMRECEMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM",
-                 {{"IMRECEMT_REC", "RECDAT, RECNUM"}, {"IMRECEMT_RCP", "RCPDAT"}});
+                 {{.name = "IMRECEMT_REC", .columns = "RECDAT, RECNUM"},
+                  {.name = "IMRECEMT_RCP", .columns = "RCPDAT"}});
 
 namespace {
 

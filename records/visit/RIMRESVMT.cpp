@@ -16,20 +16,21 @@ using db::Query;
 QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
                  // A day's visits per workplace; the rest holds what the desk's
                  // counts of a day's sum rows group by, so they read the index alone.
-                 {{"IMRESVMT_ORD", "ORDDAT, CUSTCD, EXMKND, PKGCOD, STATUS, EXMTYP, EXMSEQ, PATNUM"},
-                  {"IMRESVMT_URQ", "URQNUM"},
+                 {{.name = "IMRESVMT_ORD", .columns = "ORDDAT, CUSTCD, EXMKND, PKGCOD, STATUS, EXMTYP, EXMSEQ, PATNUM"},
+                  {.name = "IMRESVMT_URQ", .columns = "URQNUM"},
                   // A workplace claim's visits of an exam year, with what its ledger
                   // lines read of them.
-                  {"IMRESVMT_CRQY", "CRQNUM, EXAMYY, CUSTCD, ORDDAT, PATNUM"},
-                  {"IMRESVMT_TRQ", "TRQNUM"},
-                  {"IMRESVMT_REQ", "REQDAT"},
-                  {"IMRESVMT_CST", "CUSTCD, ORDDAT"},
+                  {.name = "IMRESVMT_CRQY", .columns = "CRQNUM, EXAMYY, CUSTCD, ORDDAT, PATNUM"},
+                  {.name = "IMRESVMT_TRQ", .columns = "TRQNUM"},
+                  {.name = "IMRESVMT_REQ", .columns = "REQDAT"},
+                  {.name = "IMRESVMT_CST", .columns = "CUSTCD, ORDDAT"},
                   // The same with the status and the key, in SQLite files: a period's
                   // count of each workplace's assessed examinees reads it alone.
-                  {"IMRESVMT_CSK", "CUSTCD, ORDDAT, STATUS, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
-                   db::IndexDef::Embedded},
+                  {.name = "IMRESVMT_CSK",
+                   .columns = "CUSTCD, ORDDAT, STATUS, PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
+                   .kind = db::IndexDef::Embedded},
                   // The desk's counts of a day per status and doctor.
-                  {"IMRESVMT_DAY", "ORDDAT, STATUS, JUGDOT, CUSTCD, PATNUM"}});
+                  {.name = "IMRESVMT_DAY", .columns = "ORDDAT, STATUS, JUGDOT, CUSTCD, PATNUM"}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMRESVMTCaptions("IMRESVMT", {{"INSUNO", "보험증번호"}});

@@ -48,6 +48,12 @@ protected:
 // The visit record class. Writers convert every amount text to a number before
 // anything runs (db::ConversionError for an empty or non-numeric one) and return
 // 0, also when no row matches.
+// The examinee's history (ListHistoryAndReceiptDays of PATNUM, ORDDAT, RECDT2)
+// to come after another read's rows; none without PATNUM.
+struct HistoryAlong {
+    QString PATNUM, ORDDAT, RECDT2;
+};
+
 class RIMRESVMT : public IMRESVMTStatements {
 public:
     // Columns of the examinee, workplace, receipt and other tables that the visit
@@ -272,8 +278,9 @@ public:
     // of SumPaidReceipts) and the latest first, second and third rounds of the
     // examinee before BEFORE (ORDDT1 .. ORDDT3, as PreviousThreeRoundDates; none
     // for an empty BEFORE), and CUSTAD, the yearly added amount CADAMT of the
-    // visit's year and workplace (trimmed) for the key's kind.
-    int ListDeskVisits(const VisitKey& key, const QString& BEFORE);
+    // visit's year and workplace (trimmed) for the key's kind. With `history` its
+    // rows follow the visits' (ORDTYP "0"), the read's other columns empty.
+    int ListDeskVisits(const VisitKey& key, const QString& BEFORE, const HistoryAlong& history = {});
     // The reception's read of the visit of the whole key: SelectByKey's visit
     // columns (no stamps) with CASAMT, CARAMT and ORDDT1 .. ORDDT3 as
     // ListDeskVisits gives them, the name CUSTNM of the workplace CUSTCD of type
@@ -326,8 +333,9 @@ public:
                       const QString& place = {});
     // One examinee's rows of ListDayVisits in the classes "A", "B" and "D" together,
     // in the same order (STATUS and CONTYP tell the class); -1 without PATNUM.
+    // With `history` its rows follow the visits' (ORDTYP "0"), as ListDeskVisits'.
     int ListDayVisitsOfExaminee(const QString& ORDDAT, const QString& EXMTYP, const QString& CUSTCD,
-                                const QString& PATNUM);
+                                const QString& PATNUM, const HistoryAlong& history = {});
     // How many rows ListDayVisits gives each status class of the day, in one row:
     // COUNT1 "A" reserved, COUNT2 "B" received and not consulted, COUNT4 "D"
     // received and consulted.

@@ -23,9 +23,9 @@ const char* const kCalendarColumns =
 
 // The day's visits of an examinee row with a resident number and a workplace row
 // of type "1", with the examinee's columns and the workplace name.
-void dayVisits(Query& q, const QString& visitColumns, const QString& examineeColumns)
+void dayVisits(Query& q, const QString& visitColumns, const QString& examineeColumns, const QString& trailing = {})
 {
-    q << "SELECT " + visitColumns + ", " + examineeColumns + ", C.CUSTNM"
+    q << "SELECT " + visitColumns + ", " + examineeColumns + ", C.CUSTNM" + trailing
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
 }
@@ -51,9 +51,12 @@ void daySumFilter(Query& q, const QString& orddat, const QString& exmtyp, const 
 // The day's visits of a status class, of one examinee where PATNUM is given;
 // "A" and "B" together when the class is "AB".
 static void dayVisitList(Query& q, const QString& orddat, const QString& exmtyp, const QString& statusClass,
-                         const QString& custcd, const QString& patnum)
+                         const QString& custcd, const QString& patnum, bool inUnion = false)
 {
-    dayVisits(q, prefixed("A", kDayColumns), prefixed("B", "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT"));
+    // In a union with the history: its receipt days' paid sums, and the list a row is of.
+    const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
+    dayVisits(q, prefixed("A", kDayColumns), prefixed("B", "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT"),
+              inUnion ? QStringLiteral(", %1 AS CASAMT, %1 AS CARAMT, '0' AS ORDTYP").arg(noAmount) : QString());
     q << "   AND A.EXMKND   > ' '"
       << "   AND A.EXMSEQ   > ' '"
       << "   AND A.ORDDAT   = :ORDDAT";
@@ -74,6 +77,8 @@ static void dayVisitList(Query& q, const QString& orddat, const QString& exmtyp,
     else
         q.opt(statusClass, "   AND A.STATUS   = :STATUS");
     reception::examineeAndWorkplace(q);
+    if (inUnion)
+        return;
     // A missing name sorts as an empty one; the visit key last, so an examinee's
     // visits keep one order.
     q << q.d().orderBy(q.d().nvl("B.PATNME", "''") + ", A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ");
@@ -88,12 +93,31 @@ int RIMRESVMT::ListDayVisits(const QString& orddat, const QString& exmtyp, const
 }
 
 int RIMRESVMT::ListDayVisitsOfExaminee(const QString& orddat, const QString& exmtyp, const QString& custcd,
-                                       const QString& patnum)
+                                       const QString& patnum, const HistoryAlong& history)
 {
     if (patnum.isEmpty())
         return -1;
     Query q(Handling::None);
-    dayVisitList(q, orddat, exmtyp, QStringLiteral("AB"), custcd, patnum);
+    if (history.PATNUM.isEmpty()) {
+        dayVisitList(q, orddat, exmtyp, QStringLiteral("AB"), custcd, patnum);
+        return readList(q);
+    }
+    // One examinee and date bind both reads.
+    if (history.PATNUM != patnum || history.ORDDAT != orddat)
+        throw db::DbError(QStringLiteral("ListDayVisitsOfExaminee: the history of another examinee or day"));
+    const QStringList columns =
+        QString::fromLatin1(kDayColumns).split(QStringLiteral(", ")) +
+        QStringList{"RESNO", "PATNME", "EMPNUM", "DEPTNM", "IPSADT", "JNIPDT", "CUSTNM", "CASAMT", "CARAMT"};
+    q << "SELECT " + prefixed("Z", qPrintable(columns.join(QStringLiteral(", ")))) + ", Z.ORDTYP"
+      << "  FROM (";
+    dayVisitList(q, orddat, exmtyp, QStringLiteral("AB"), custcd, patnum, true);
+    q << "         UNION ALL";
+    reception::historyAlong(q, columns + QStringList{"ORDTYP"}, history.PATNUM, history.ORDDAT, history.RECDT2);
+    // The day's visits of one examinee on one day in their list's order; the
+    // history's in its own.
+    q << "       ) Z";
+    q << q.d().orderBy("Z.ORDTYP, " + q.d().nvl("Z.PATNME", "''") +
+                       ", Z.PATNUM, Z.ORDDAT DESC, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ");
     return readList(q);
 }
 

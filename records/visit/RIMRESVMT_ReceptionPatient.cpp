@@ -114,13 +114,23 @@ void paidAndEarlierRounds(Query& q, const VisitKey& key, const QString& before)
 
 }  // namespace
 
-int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
+int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before, const HistoryAlong& history)
 {
     Query q(Handling::None);
+    const bool along = !history.PATNUM.isEmpty();
+    if (along && history.PATNUM != key.PATNUM)  // one examinee binds both reads
+        throw db::DbError(QStringLiteral("ListDeskVisits: the history of another examinee"));
+    const QStringList columns = QString::fromLatin1(kVisitColumns).split(QStringLiteral(", ")) +
+                                QString::fromLatin1(kPatientExamineeColumns).split(QStringLiteral(", ")) +
+                                QStringList{"CUSTNM", "CASAMT", "CARAMT", "ORDDT1", "ORDDT2", "ORDDT3", "CUSTAD"};
+    if (along)
+        q << "SELECT " + prefixed("Z", qPrintable(columns.join(QStringLiteral(", ")))) + ", Z.ORDTYP"
+          << "  FROM (";
     q << "SELECT " + prefixed("A", kVisitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM,"
       << "       P.CASAMT, P.CARAMT, R.ORDDT1, R.ORDDT2, R.ORDDT3,"
       << "       (SELECT MAX(Y.CADAMT) FROM IMCUSTAT Y"
-      << "         WHERE Y.EXAMYY = A.EXAMYY AND Y.CUSTCD = TRIM(A.CUSTCD) AND Y.EXMKND = :KNDKEY) AS CUSTAD"
+      << "         WHERE Y.EXAMYY = A.EXAMYY AND Y.CUSTCD = TRIM(A.CUSTCD) AND Y.EXMKND = :KNDKEY) AS CUSTAD" +
+             QLatin1String(along ? ", '0' AS ORDTYP" : "")
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C,";
     paidAndEarlierRounds(q, key, before);
     q << " WHERE A.PATNUM   = :PATNUM"
@@ -129,7 +139,14 @@ int RIMRESVMT::ListDeskVisits(const VisitKey& key, const QString& before)
     q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
     reception::keyParts(q, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ);
     q.bind("KNDKEY", key.EXMKND);
-    q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    if (!along) {
+        q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+        return readList(q);
+    }
+    q << "         UNION ALL";
+    reception::historyAlong(q, columns + QStringList{"ORDTYP"}, history.PATNUM, history.ORDDAT, history.RECDT2);
+    q << "       ) Z";
+    q.orderBy("Z.ORDTYP, Z.ORDDAT DESC, Z.EXMKND, Z.EXMSEQ");
     return readList(q);
 }
 
@@ -274,13 +291,16 @@ int RIMRESVMT::HoldRoundVisits(const QString& patnum, const QString& exmsbk, con
     return readList(q);
 }
 
-int RIMRESVMT::ListHistoryAndReceiptDays(const QString& patnum, const QString& orddat, const QString& recdt2)
+namespace {
+
+const char* const kHistoryListColumns =
+    "ORDTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CUSTNM, CASAMT, CARAMT";
+
+// ListHistoryAndReceiptDays' select, its order left out.
+void historyAndReceiptDays(Query& q, const QString& patnum, const QString& orddat, const QString& recdt2)
 {
-    Query q(Handling::None);
     const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
-    q << "SELECT Z.ORDTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.STATUS, Z.PKGNME, Z.PKGAMT, Z.CSTAMT, Z.INSAMT,"
-      << "       Z.CADAMT, Z.PADAMT, Z.CUSTNM, Z.CASAMT, Z.CARAMT"
-      << "  FROM (";
+    q << "SELECT " + prefixed("Z", kHistoryListColumns) << "  FROM (";
     packagesUpToDate(q, QStringLiteral("'1' AS ORDTYP, "),
                      QStringLiteral(", %1 AS CASAMT, %1 AS CARAMT").arg(noAmount), patnum, {}, {}, {}, {}, orddat,
                      {});
@@ -291,8 +311,28 @@ int RIMRESVMT::ListHistoryAndReceiptDays(const QString& patnum, const QString& o
                                           "NULL AS PKGNME, NULL AS CUSTNM, "),
                            patnum, orddat, recdt2);
     q << "       ) Z";
+}
+
+}  // namespace
+
+int RIMRESVMT::ListHistoryAndReceiptDays(const QString& patnum, const QString& orddat, const QString& recdt2)
+{
+    Query q(Handling::None);
+    historyAndReceiptDays(q, patnum, orddat, recdt2);
     q.orderBy("Z.ORDTYP, Z.ORDDAT DESC, Z.EXMKND, Z.EXMSEQ");
     return readList(q);
+}
+
+void reception::historyAlong(Query& q, const QStringList& columns, const QString& patnum, const QString& orddat,
+                             const QString& recdt2)
+{
+    const QStringList own = QString::fromLatin1(kHistoryListColumns).split(QStringLiteral(", "));
+    QStringList select;
+    for (const QString& c : columns)
+        select << (own.contains(c) ? QStringLiteral("H.") + c : QStringLiteral("NULL AS ") + c);
+    q << "SELECT " + select.join(QStringLiteral(", ")) << "  FROM (";
+    historyAndReceiptDays(q, patnum, orddat, recdt2);
+    q << "       ) H";
 }
 
 int RIMRESVMT::ListPatientAllVisits(const QString& patnum, const QString& resnum, const QString& orddat,

@@ -15,8 +15,8 @@ using db::Query;
 // examination date (the automatic judgement's day).
 QVS_DEFINE_TABLE(IMRESVPT, IMRESVPT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD",
-                 {{"IMRESVPT_TYP", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"},
-                  {"IMRESVPT_ORD", "ORDDAT"}});
+                 {{.name = "IMRESVPT_TYP", .columns = "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGTYP, ORDDAT"},
+                  {.name = "IMRESVPT_ORD", .columns = "ORDDAT"}});
 
 namespace {
 
@@ -519,13 +519,14 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
     // Amounts a list lacks are empty numbers: a server matches the lists' types.
     const QString noAmount = QStringLiteral("CAST(NULL AS %1)").arg(q.d().numberType());
     q << "SELECT Z.LSTTYP, " + lineColumns("Z.") + ", Z.ORDTYP, Z.EXMCOD, Z.EXMNME, Z.ROMCOD, Z.SLIPCD,"
-      << "       Z.RSLTYP, Z.SPCCOD, Z.TUBCOD, Z.ADDTYP, Z.EXMAMT"
+      << "       Z.RSLTYP, Z.SPCCOD, Z.TUBCOD, Z.ADDTYP, Z.EXMAMT" +
+             QLatin1String(parts.itemRowsOn.isEmpty() ? "" : ", Z.ORDNUM, Z.MAXNUM")
       << "  FROM (SELECT '1' AS LSTTYP, " + lineColumns("L.") + ", L.ORDTYP, NULL AS EXMCOD, NULL AS EXMNME,"
       << "               NULL AS ROMCOD, NULL AS SLIPCD, NULL AS RSLTYP, NULL AS SPCCOD, NULL AS TUBCOD,"
       << "               NULL AS ADDTYP, " + noAmount +
              " AS EXMAMT, L.ORDTYP AS SORT1, L.SORTTP AS SORT2, NULL AS SORT3,"
       << "               L.EXMKND AS SORT4, L.EXMSEQ AS SORT5, L.GRPTYP AS SORT6, L.PKGNME AS SORT7,"
-      << "               L.PKGCOD AS SORT8";
+      << "               L.PKGCOD AS SORT8, " + noAmount + " AS ORDNUM, " + noAmount + " AS MAXNUM";
     packageLines(q, key, {});
     q << "       L";
     // The other lists' rows have no line columns.
@@ -540,8 +541,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "        SELECT '2', " + noLine.arg(QLatin1String("I.EXMKND")) + ", I.EXMCOD, I.EXMNME, I.ROMCOD,"
           << "               I.SLIPCD, I.RSLTYP, I.SPCCOD, I.TUBCOD, NULL, " + noAmount +
                  ", I.PRNGRP, NULL, NULL, I.PRNSEQ,"
-          << "               I.EXMCOD, NULL, NULL, NULL"
-          << "          FROM (";
+          << "               I.EXMCOD, NULL, NULL, NULL, " + noAmount + ", " + noAmount << "          FROM (";
         packageItemsWithMaster(q, key, {}, QStringLiteral("1"), ", C.PRNGRP, C.PRNSEQ");
         q << "               ) I";
     }
@@ -550,7 +550,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
         q << "        UNION ALL"
           << "        SELECT '3', " + noLine.arg(QLatin1String("A.KNDTYP")) + ", A.EXMCOD, B.EXMNME, B.ROOMCD,"
           << "               B.SLIPCD, B.RSLTYP, NULL, NULL, A.ADDTYP, A.EXMAMT, NULL, NULL, A.ENTDAT, B.EXMNME,"
-          << "               A.EXMCOD, NULL, NULL, NULL"
+          << "               A.EXMCOD, NULL, NULL, NULL, " + noAmount + ", " + noAmount
           << "          FROM IMEXAMAT A, QVSITEMT B";
         visitKey(q, "A", key, KeyParts::Optional);
         q << "           AND B.EXAMYY   = A.EXAMYY"
@@ -562,7 +562,7 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "        SELECT '4', " + noLine.arg(QLatin1String("A.EXMKND")) + ", A.EXMCOD, B.EXMNMK, B.ROOMCD,"
           << "               B.SLIPCD, B.RSLTYP, B.SPCCOD, B.TUBCOD, NULL, " + noAmount +
                  ", B.EXMNMK, NULL, NULL, A.EXMCOD,"
-          << "               NULL, NULL, NULL, NULL"
+          << "               NULL, NULL, NULL, NULL, " + noAmount + ", " + noAmount
           << "          FROM IMCITEMT A, QVSITEMT B"
           << "         WHERE A.EXAMYY   = :CITMYY"
           << "           AND A.CUSTCD   = :CUSTCD"
@@ -572,6 +572,23 @@ int RIMRESVPT::ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts
           << "           AND B.EXAMYY   = :ITEMYY"
           << "           AND B.EXMCOD   = A.EXMCOD";
         q.bind("CITMYY", parts.EXAMYY).bind("CUSTCD", parts.CUSTCD).bind("ITEMYY", parts.ITEMYY);
+    }
+    if (!parts.itemRowsOn.isEmpty()) {
+        // RIMEXAMMT::ListVisitRowsWithHighestNumber(key on itemRowsOn): the one row
+        // of the highest number alone when no row is in use.
+        q << "        UNION ALL"
+          << "        SELECT '5', " + noLine.arg(QLatin1String("NULL")) + ", X.EXMCOD, NULL, NULL, X.SLIPCD,"
+          << "               NULL, NULL, NULL, NULL, " + noAmount + ", NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+          << "               NULL, X.ORDNUM, M.MAXNUM"
+          << "          FROM (SELECT MAX(N.ORDNUM) AS MAXNUM"
+          << "                  FROM IMEXAMMT N"
+          << "                 WHERE N.PATNUM   = :PATNUM"
+          << "                   AND N.ORDDAT   = :ITMDAT) M"
+          << "          LEFT JOIN IMEXAMMT X";
+        visitKey(q, "X", key, KeyParts::Optional, "            ON ");
+        q << "           AND X.ORDDAT   = :ITMDAT"
+          << "           AND X.USETYP   = 'Y'";
+        q.bind("ITMDAT", parts.itemRowsOn);
     }
     q << "       ) Z";
     q.orderBy("Z.LSTTYP, Z.SORT1, Z.SORT2 DESC, Z.SORT3 DESC, Z.SORT4, Z.SORT5, Z.SORT6, Z.SORT7, Z.SORT8");
@@ -806,16 +823,16 @@ void offers(Query& q, const Offers& o, const VisitKey& key, const OfferArgs& arg
 
 int RIMRESVPT::ListAddableKindPackages(const VisitKey& key, const QString& examyy, const QString&)
 {
-    static const Offers o{Source::KindTable,
-                          Kinds::ListI,
-                          Round::Same,
-                          true,
-                          true,
-                          true,
-                          true,
-                          false,
-                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
-                          nullptr};
+    static const Offers o{.source = Source::KindTable,
+                          .kinds = Kinds::ListI,
+                          .round = Round::Same,
+                          .excludeSameRoundOnly = true,
+                          .distinct = true,
+                          .roundColumn = true,
+                          .kindSortColumn = true,
+                          .contractAmounts = false,
+                          .order = "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.examyy = examyy});
     return readList(q);
@@ -824,16 +841,16 @@ int RIMRESVPT::ListAddableKindPackages(const VisitKey& key, const QString& examy
 int RIMRESVPT::ListAddableCompanyPackages(const VisitKey& key, const QString& custcd, const QString&,
                                           const QString& examyy, const QString& sortKey)
 {
-    static const Offers o{Source::Contract,
-                          Kinds::ListI,
-                          Round::Same,
-                          true,
-                          false,
-                          true,
-                          true,
-                          true,
-                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
-                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGCOD, W.PKGNME"};
+    static const Offers o{.source = Source::Contract,
+                          .kinds = Kinds::ListI,
+                          .round = Round::Same,
+                          .excludeSameRoundOnly = true,
+                          .distinct = false,
+                          .roundColumn = true,
+                          .kindSortColumn = true,
+                          .contractAmounts = true,
+                          .order = "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          .codeOrder = "W.ORDCOD DESC, W.EXMSEQ, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
     offers(q, o, key, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
     return readList(q);
@@ -842,16 +859,16 @@ int RIMRESVPT::ListAddableCompanyPackages(const VisitKey& key, const QString& cu
 int RIMRESVPT::ListAddableCompanyRoundPackages(const VisitKey& key, const QString& custcd, const QString&,
                                                const QString& examyy, const QString& sortKey)
 {
-    static const Offers o{Source::Contract,
-                          Kinds::ListII,
-                          Round::Items,
-                          false,
-                          true,
-                          false,
-                          true,
-                          false,
-                          "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
-                          "W.ORDCOD DESC, W.PKGCOD, W.PKGNME"};
+    static const Offers o{.source = Source::Contract,
+                          .kinds = Kinds::ListII,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = false,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = true,
+                          .contractAmounts = false,
+                          .order = "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = "W.ORDCOD DESC, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
     offers(q, o, key, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
     return readList(q);
@@ -861,16 +878,16 @@ int RIMRESVPT::ListAddableCompanyCancerPackages(const VisitKey& key, const QStri
                                                 const QString& cancerClasses, const QString& sextyp,
                                                 const QString& sortKey)
 {
-    static const Offers o{Source::Contract,
-                          Kinds::Cancer,
-                          Round::Items,
-                          false,
-                          true,
-                          false,
-                          false,
-                          false,
-                          "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
-                          "W.EXMKND DESC, W.PKGCOD, W.PKGNME"};
+    static const Offers o{.source = Source::Contract,
+                          .kinds = Kinds::Cancer,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = false,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = false,
+                          .contractAmounts = false,
+                          .order = "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = "W.EXMKND DESC, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
     offers(q, o, key,
            {.custcd = custcd, .examyy = examyy, .sortKey = sortKey, .cancerClasses = cancerClasses, .sextyp = sextyp});
@@ -880,9 +897,16 @@ int RIMRESVPT::ListAddableCompanyCancerPackages(const VisitKey& key, const QStri
 int RIMRESVPT::ListAddableGroupPackages(const VisitKey& key, const QString& custcd, const QString& grpcod,
                                         const QString& examyy, const QString&)
 {
-    static const Offers o{
-        Source::Group, Kinds::Group, Round::Any, false, false, true, false, false, "W.EXMSEQ, W.PKGNME, W.PKGCOD",
-        nullptr};
+    static const Offers o{.source = Source::Group,
+                          .kinds = Kinds::Group,
+                          .round = Round::Any,
+                          .excludeSameRoundOnly = false,
+                          .distinct = false,
+                          .roundColumn = true,
+                          .kindSortColumn = false,
+                          .contractAmounts = false,
+                          .order = "W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.custcd = custcd, .grpcod = grpcod, .examyy = examyy});
     return readList(q);
@@ -890,16 +914,16 @@ int RIMRESVPT::ListAddableGroupPackages(const VisitKey& key, const QString& cust
 
 int RIMRESVPT::ListAddableRoundPackages(const VisitKey& key, const QString& examyy, const QString&)
 {
-    static const Offers o{Source::KindTable,
-                          Kinds::ListIII,
-                          Round::Items,
-                          true,
-                          true,
-                          false,
-                          true,
-                          false,
-                          "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
-                          nullptr};
+    static const Offers o{.source = Source::KindTable,
+                          .kinds = Kinds::ListIII,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = true,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = true,
+                          .contractAmounts = false,
+                          .order = "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.examyy = examyy});
     return readList(q);
@@ -907,16 +931,16 @@ int RIMRESVPT::ListAddableRoundPackages(const VisitKey& key, const QString& exam
 
 int RIMRESVPT::ListAddableCancerKindPackages(const VisitKey& key, const QString& examyy, const QString&, const QString&)
 {
-    static const Offers o{Source::KindTable,
-                          Kinds::Cancer,
-                          Round::Items,
-                          true,
-                          true,
-                          false,
-                          false,
-                          false,
-                          "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
-                          nullptr};
+    static const Offers o{.source = Source::KindTable,
+                          .kinds = Kinds::Cancer,
+                          .round = Round::Items,
+                          .excludeSameRoundOnly = true,
+                          .distinct = true,
+                          .roundColumn = false,
+                          .kindSortColumn = false,
+                          .contractAmounts = false,
+                          .order = "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
+                          .codeOrder = nullptr};
     Query q(Handling::None);
     offers(q, o, key, {.examyy = examyy});
     return readList(q);

@@ -52,6 +52,8 @@ public:
     QVS_FIELD(TUBCOD);
     QVS_FIELD(ADDTYP);
     QVS_FIELD(EXMAMT);
+    QVS_FIELD(ORDNUM);  // ListDeskLinesAndItems: an item row's order number
+    QVS_FIELD(MAXNUM);  // ListDeskLinesAndItems: the highest ORDNUM of the examinee's day
     QVS_FIELD(MALELP);
     QVS_FIELD(MALEHP);
     QVS_FIELD(FELELP);
@@ -174,6 +176,8 @@ public:
         // With CUSTCD, RIMCITEMT::ListItems(EXAMYY, CUSTCD, key.EXMKND, {}):
         // ITEMYY is the item-master year of EXAMYY.
         QString CUSTCD, EXAMYY, ITEMYY;
+        // With a date, RIMEXAMMT::ListVisitRowsWithHighestNumber of the key on it.
+        QString itemRowsOn;
     };
     // The lists the desk reads of one visit, in one read; LSTTYP tells them apart
     // and comes first: "1" the lines as ListPackages(key, {}); "2" the package items
@@ -181,7 +185,9 @@ public:
     // SPCCOD, TUBCOD); "3" the added items as RIMEXAMAT::ListChargedItems (EXMKND
     // the row's KNDTYP, EXMCOD, EXMNME, ROMCOD the master's ROOMCD, SLIPCD, RSLTYP,
     // ADDTYP, EXMAMT); "4" the contract items as RIMCITEMT::ListItems (EXMKND,
-    // EXMCOD, EXMNME the master's EXMNMK, ROMCOD, SLIPCD, RSLTYP, SPCCOD, TUBCOD).
+    // EXMCOD, EXMNME the master's EXMNMK, ROMCOD, SLIPCD, RSLTYP, SPCCOD, TUBCOD);
+    // "5" the visit's item rows in use on itemRowsOn (EXMCOD, SLIPCD, ORDNUM) with
+    // the examinee's highest order number of that date (MAXNUM).
     // Each list in its own read's order, rows that order leaves tied by code; a
     // list's rows leave the other lists' columns empty.
     int ListDeskLinesAndItems(const VisitKey& key, const DeskParts& parts);

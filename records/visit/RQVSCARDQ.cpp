@@ -12,7 +12,8 @@ using db::Query;
 // screen; a visit's by its examinee before every money event and every change of
 // its receipts.
 QVS_DEFINE_TABLE(QVSCARDQ, QVSCARDQ_COLUMNS, db::Stamps::Entry, "REQNUM",
-                 {{"QVSCARDQ_STA", "STATE, REQNUM"}, {"QVSCARDQ_REC", "PATNUM, RECDAT, RECNUM, STATE"}});
+                 {{.name = "QVSCARDQ_STA", .columns = "STATE, REQNUM"},
+                  {.name = "QVSCARDQ_REC", .columns = "PATNUM, RECDAT, RECNUM, STATE"}});
 
 int RQVSCARDQ::Insert(Row& row)
 {

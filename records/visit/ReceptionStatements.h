@@ -55,4 +55,10 @@ QString birthYear(const db::Dialect& d, const QString& resno);
 void receiptDays(db::Query& q, const QString& leading, const QString& patnum, const QString& recdat,
                  const QString& recdt2);
 
+// The rows of RIMRESVMT::ListHistoryAndReceiptDays as a part of a union whose
+// columns are `columns` (bare names, ORDTYP among them): each the history has is
+// its own, every other empty.
+void historyAlong(db::Query& q, const QStringList& columns, const QString& patnum, const QString& orddat,
+                  const QString& recdt2);
+
 }  // namespace reception

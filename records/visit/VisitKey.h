@@ -78,7 +78,13 @@ struct VisitDay : VisitKey {
     VisitDay(const VisitKey& key, const QString& orddat) : VisitKey(key), ORDDAT(orddat) {}
     VisitDay(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
              const QString& exmknd, const QString& exmseq, const QString& orddat)
-        : VisitKey{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq}, ORDDAT(orddat)
+        : VisitKey{.PATNUM = patnum,
+                   .EXMDAT = exmdat,
+                   .EXMSBK = exmsbk,
+                   .EXMTYP = exmtyp,
+                   .EXMKND = exmknd,
+                   .EXMSEQ = exmseq},
+          ORDDAT(orddat)
     {
     }
 

@@ -1,6 +1,6 @@
 #include "screens/claims/CardNumbers.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRESVMT.h"

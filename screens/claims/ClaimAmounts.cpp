@@ -1,6 +1,6 @@
 #include "screens/claims/ClaimAmounts.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 namespace claimamt {
 

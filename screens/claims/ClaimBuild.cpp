@@ -538,7 +538,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                     rounds.push_back({claimKeyOf(e.key), e.patnme});
             if (const auto twice = SameRoundTwiceRefusal(
                     rounds, QStringLiteral("청구를 취소한 후 조회일자를 나누어 검진마다 따로 청구하세요.")))
-                throw Stop{*twice};
+                throw Stop{twice->words};
         }
         {
             RIMREQUDT t;
@@ -714,15 +714,22 @@ BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const 
             in.usernm = d.usernm;
             in.dentistResno = d.resno;
         }
-        return LineRecords{oralResultRecord(in), oralQuestionnaireRecord(in)};
+        return LineRecords{.result = oralResultRecord(in), .answers = oralQuestionnaireRecord(in)};
     };
     const QString group = familyOf(Kind::Oral).group;
     const UnitHeader header = [&](const QString& unit, const QString& count, const QString& amount) {
         RIMREQUMT sums;
         sums.SumOralClaimUnit(group, claim.reqnum, unit);
-        return UnitRecords{oralHeaderRecord({choice.businessYear, lookups.institution, unit, choice.claimDate, count,
-                                             amount, sums.CNT101.text(), sums.AMT101.text(), sums.CNT102.text(),
-                                             sums.AMT102.text()}),
+        return UnitRecords{oralHeaderRecord({.businessYear = choice.businessYear,
+                                             .institution = lookups.institution,
+                                             .urqnum = unit,
+                                             .claimDate = choice.claimDate,
+                                             .count = count,
+                                             .amount = amount,
+                                             .cnt101 = sums.CNT101.text(),
+                                             .amt101 = sums.AMT101.text(),
+                                             .cnt102 = sums.CNT102.text(),
+                                             .amt102 = sums.AMT102.text()}),
                            {}};
     };
     BuildChoice oral = choice;
@@ -861,8 +868,10 @@ struct CancerReads {
         const int n = q.SelectLesionFlagsOfVisits(days, ordtyp);
         Flags out;
         for (int i = 0; i < n; ++i)
-            out[dayKeyOf(q, i)].push_back({q.CANDAT.list().value(i).trimmed(), q.JUGCOD.list().value(i).trimmed(),
-                                           q.LESCOD.list().value(i).trimmed(), q.LESNME.list().value(i).trimmed()});
+            out[dayKeyOf(q, i)].push_back({.candat = q.CANDAT.list().value(i).trimmed(),
+                                           .jugcod = q.JUGCOD.list().value(i).trimmed(),
+                                           .flags = q.LESCOD.list().value(i).trimmed(),
+                                           .lesnme = q.LESNME.list().value(i).trimmed()});
         return out;
     }
 };
@@ -989,7 +998,7 @@ BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, cons
             step(s);
         if (in.questionnaire)
             step("건강검진 문진표");
-        return LineRecords{r.result1, r.answers, r.result3, r.result4};
+        return LineRecords{.result = r.result1, .answers = r.answers, .result3 = r.result3, .result4 = r.result4};
     };
     const QString group = familyOf(Kind::Cancer).group;
     const QString stomachAddOn = addOnPrice(choice.businessYear, QStringLiteral("L757639"));

@@ -1,7 +1,7 @@
 #include "screens/claims/ClaimLists.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/claims/RIMREQUMT.h"
 
 #include <algorithm>
@@ -216,7 +216,8 @@ std::vector<ClaimVisit> claimVisits(const Candidates& list)
     std::vector<ClaimVisit> visits;
     visits.reserve(list.rows.size());
     for (const CandidateRow& c : list.rows)
-        visits.push_back({claimKeyOf(c.key), c.patnme, QString::number(c.net), c.noNumber});
+        visits.push_back(
+            {.key = claimKeyOf(c.key), .patnme = c.patnme, .amount = QString::number(c.net), .noNumber = c.noNumber});
     return visits;
 }
 

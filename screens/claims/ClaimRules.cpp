@@ -1,6 +1,6 @@
 #include "screens/claims/ClaimRules.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/SafeFile.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
@@ -19,11 +19,21 @@ namespace insclaim {
 
 const Family& familyOf(Kind kind)
 {
-    static const Family general{Kind::General, "1", "INS", "공단 청구를 진행하시겠습니까?",
-                                "공단 청구를 취소하시겠습니까?"};
-    static const Family cancer{Kind::Cancer, "3", "INS", "암검진 공단 청구를 진행하시겠습니까?",
-                               "암검진 공단 청구를 취소하시겠습니까?"};
-    static const Family oral{Kind::Oral, "5", "TOO", "구강 청구를 진행하시겠습니까?", "구강 청구를 취소하시겠습니까?"};
+    static const Family general{.kind = Kind::General,
+                                .group = "1",
+                                .target = "INS",
+                                .createQuestion = "공단 청구를 진행하시겠습니까?",
+                                .cancelQuestion = "공단 청구를 취소하시겠습니까?"};
+    static const Family cancer{.kind = Kind::Cancer,
+                               .group = "3",
+                               .target = "INS",
+                               .createQuestion = "암검진 공단 청구를 진행하시겠습니까?",
+                               .cancelQuestion = "암검진 공단 청구를 취소하시겠습니까?"};
+    static const Family oral{.kind = Kind::Oral,
+                             .group = "5",
+                             .target = "TOO",
+                             .createQuestion = "구강 청구를 진행하시겠습니까?",
+                             .cancelQuestion = "구강 청구를 취소하시겠습니까?"};
     return kind == Kind::Cancer ? cancer : kind == Kind::Oral ? oral : general;
 }
 
@@ -54,7 +64,7 @@ QString notWhole(const QString& what, const QString& value)
 
 }  // namespace
 
-std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo)
+std::optional<qvs::Refused> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo)
 {
     // Examinee and round, in the order first listed, with the days of their distinct visits.
     QStringList order;
@@ -107,7 +117,7 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
                 rounds.push_back({v.key, v.patnme});
         if (const auto twice = SameRoundTwiceRefusal(
                 rounds, QStringLiteral("조회일자를 나누어 검진마다 따로 청구하세요. 청구된 자료는 없습니다.")))
-            return refused(*twice);
+            return refused(twice->words);
     }
 
     Outcome o;
@@ -251,7 +261,7 @@ Outcome cancelClaim(const Family& family, const QString& reqnum, const ClaimSeen
         return o;
     }
     if (const auto closed = claims::ClosedUnitRefusal(family.group, number, {})) {
-        o.message = *closed;
+        o.message = closed->words;
         return o;
     }
     QStringList files;  // of the units current until now

@@ -4,6 +4,7 @@
 // Each creation and each cancel is one transaction: a failure leaves no visit
 // stamped with a number that has no claim row, and no half-cancelled claim.
 #include "app/kit/VisitSeen.h"
+#include "platform/core/Refused.h"
 #include "screens/claims/ClaimFolders.h"
 
 #include <QString>
@@ -52,7 +53,7 @@ struct RoundVisit {
     VisitKey key;  // PATNUM trimmed
     QString patnme;
 };
-std::optional<QString> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo);
+std::optional<qvs::Refused> SameRoundTwiceRefusal(const std::vector<RoundVisit>& visits, const QString& whatToDo);
 
 // The selected doctor row and its visits.
 struct NewClaim {

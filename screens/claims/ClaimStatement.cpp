@@ -1,8 +1,8 @@
 #include "screens/claims/ClaimStatement.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/report/Form.h"

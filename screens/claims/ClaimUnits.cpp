@@ -1,6 +1,6 @@
 #include "screens/claims/ClaimUnits.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/SafeFile.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -330,7 +330,11 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
     seen.reqamt = fmt::Money(claim.reqamt);
     seen.reqcnt = fmt::Money(claim.reqcnt);
     for (const UnitRow& u : tab.units)
-        seen.units.push_back({u.urqnum.trimmed(), fmt::Money(u.reqcnt), fmt::Money(u.reqamt), u.filenm, u.magdat});
+        seen.units.push_back({.urqnum = u.urqnum.trimmed(),
+                              .reqcnt = fmt::Money(u.reqcnt),
+                              .reqamt = fmt::Money(u.reqamt),
+                              .filenm = u.filenm,
+                              .magdat = u.magdat});
     seen.examinees = listedExaminees(tab.examinees);
     seen.readAgain = [family, claim] {
         ClaimSeen now;
@@ -344,8 +348,11 @@ ClaimSeen claimSeenOf(const Family& family, const ClaimRow& claim, const UnitsTa
         const int n = units.ListUnits(family.group, now.reqnum, {});
         for (int i = 0; i < n; ++i) {
             const auto [reqcnt, reqamt] = claimedOf(family, units, i);
-            now.units.push_back({units.URQNUM[i].trimmed(), fmt::Money(reqcnt), fmt::Money(reqamt),
-                                 units.FILENM[i].trimmed(), units.MAGDAT[i].trimmed()});
+            now.units.push_back({.urqnum = units.URQNUM[i].trimmed(),
+                                 .reqcnt = fmt::Money(reqcnt),
+                                 .reqamt = fmt::Money(reqamt),
+                                 .filenm = units.FILENM[i].trimmed(),
+                                 .magdat = units.MAGDAT[i].trimmed()});
         }
         now.examinees = listedExaminees(loadExaminees(family, claim, false));
         return now;
@@ -410,7 +417,7 @@ Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& u
         return o;
     }
     if (const auto closed = claims::ClosedUnitRefusal(family.group, number, unit)) {
-        o.message = *closed;
+        o.message = closed->words;
         return o;
     }
     QStringList files;  // of the unit, current until now

@@ -1,7 +1,7 @@
 #include "screens/claims/DataConversion.h"
 #include <QDate>
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -20,6 +20,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitMoves.h"
 #include "screens/claims/ClaimAmounts.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/results/TRLT011F1Rules.h"
 
 namespace req090 {
@@ -96,24 +97,20 @@ Outcome req090Closing(const ListedVisit& v)
                                stored.IADAMT};
     for (const QString& a : amounts)
         claimamt::WholeAmount(a);
-    auto amount = [](const QString& a) { return QString::number(claimamt::WholeAmount(a)); };
-    IMMAGAMTRow row = dayKeyed(v.day, IMMAGAMTRow{.ORDNUM = QStringLiteral("0"),
-                                                  .STATUS = v.STATUS,
-                                                  .INSUNO = stored.INSUNO,
-                                                  .PKGCOD = stored.PKGCOD,
-                                                  .PKGAMT = amount(stored.PKGAMT),
-                                                  .CSTAMT = amount(stored.CSTAMT),
-                                                  .INSAMT = amount(stored.INSAMT),
-                                                  .CADAMT = amount(stored.CADAMT),
-                                                  .PADAMT = amount(stored.PADAMT),
-                                                  .CASAMT = QStringLiteral("0"),
-                                                  .CARAMT = QStringLiteral("0"),
-                                                  .RECNUM = QStringLiteral("0"),
-                                                  .CUSTCD = v.CUSTCD,
-                                                  .REMARK = QStringLiteral("접수자료"),
-                                                  .RCPTYP = v.RCPTYP,
-                                                  .IADAMT = amount(stored.IADAMT)});
-    RIMMAGAMT().InsertWithNextOrderNumbers({row});
+    using claimamt::WholeAmount;
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(v.day, {.ORDDAT = v.day.ORDDAT,
+                                                                    .STATUS = v.STATUS,
+                                                                    .INSUNO = stored.INSUNO,
+                                                                    .PKGCOD = stored.PKGCOD,
+                                                                    .PKGAMT = WholeAmount(stored.PKGAMT),
+                                                                    .CSTAMT = WholeAmount(stored.CSTAMT),
+                                                                    .INSAMT = WholeAmount(stored.INSAMT),
+                                                                    .CADAMT = WholeAmount(stored.CADAMT),
+                                                                    .PADAMT = WholeAmount(stored.PADAMT),
+                                                                    .CUSTCD = v.CUSTCD,
+                                                                    .REMARK = QStringLiteral("접수자료"),
+                                                                    .RCPTYP = v.RCPTYP,
+                                                                    .IADAMT = WholeAmount(stored.IADAMT)})});
     tx.commit();
     return {};
 }
@@ -187,8 +184,12 @@ Outcome req090Costs(const ListedVisit& v)
         const int n = s.SumItemAmounts(key, {}, QStringLiteral("1"));
         lines = req090Lines(s.EXMCOD.list(), s.EXMAMT.list(), s.INSAMT.list(), n);
     }
-    const claimamt::Shares shares = claimamt::VisitCosts(
-        lines, {v.day.EXMSEQ, v.CUSTYP, v.RCPTYP, rate, v.day.EXMSEQ == QLatin1String("2") && req090CountedItem(v.day)});
+    const claimamt::Shares shares =
+        claimamt::VisitCosts(lines, {.EXMSEQ = v.day.EXMSEQ,
+                                     .CUSTYP = v.CUSTYP,
+                                     .RCPTYP = v.RCPTYP,
+                                     .discountRate = rate,
+                                     .countedItem = v.day.EXMSEQ == QLatin1String("2") && req090CountedItem(v.day)});
     RIMRESVOT().UpdateAmounts(key, QString::number(shares.total), QString::number(shares.workplace),
                               QString::number(shares.insurer));
     return {};
@@ -229,7 +230,12 @@ Outcome req090ReservationDate(const ListedVisit& v)
     const QString target = first.EXMDAT[0];
     if (target.isEmpty() || target == d.EXMDAT)
         return {};
-    const VisitKey to{d.PATNUM, target, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ};
+    const VisitKey to{.PATNUM = d.PATNUM,
+                      .EXMDAT = target,
+                      .EXMSBK = d.EXMSBK,
+                      .EXMTYP = d.EXMTYP,
+                      .EXMKND = d.EXMKND,
+                      .EXMSEQ = d.EXMSEQ};
     db::TransactionScope tx;
     RIMRESVOT there;
     if (there.SelectByKey(to, {}) > 0) {
@@ -431,8 +437,12 @@ RunCodes ReadRunCodes(Kind kind)
             return ok ? std::optional<double>(v) : std::nullopt;
         };
         for (int i = 0; i < n; ++i)
-            codes.obesity.push_back({c.SEXTYP[i], c.DTLNME[i], number(c.VALU02[i]), number(c.VALU03[i]),
-                                     number(c.VALU04[i]), number(c.VALU05[i])});
+            codes.obesity.push_back({.SEXTYP = c.SEXTYP[i],
+                                     .DTLNME = c.DTLNME[i],
+                                     .heightFrom = number(c.VALU02[i]),
+                                     .heightTo = number(c.VALU03[i]),
+                                     .weightFrom = number(c.VALU04[i]),
+                                     .weightTo = number(c.VALU05[i])});
     }
     return codes;
 }
@@ -520,12 +530,12 @@ QString RunQuestion(const QString& from, const QString& to, const QString& kindN
            QStringLiteral("\r\n\r\n자료 Conversion을 진행하시겠습니까?");
 }
 
-std::optional<Refusal> CheckRun(Kind kind, const Filter& f, const QString& workplaceName)
+std::optional<qvs::Refused> CheckRun(Kind kind, const Filter& f, const QString& workplaceName)
 {
     if (kind == Kind::WorkplaceAdditions && (f.CUSTCD.isEmpty() || workplaceName.isEmpty()))
-        return Refusal{QStringLiteral("사업장정보가 없습니다."), QStringLiteral("ed_cst")};
+        return qvs::Refused(QStringLiteral("사업장정보가 없습니다."), QStringLiteral("ed_cst"));
     if (kind == Kind::OrderTypes && f.EXMKND.isEmpty())
-        return Refusal{QStringLiteral("검진종류가 없습니다."), QStringLiteral("cbx_knd")};
+        return qvs::Refused(QStringLiteral("검진종류가 없습니다."), QStringLiteral("cbx_knd"));
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 #include <vector>
+#include "platform/core/Refused.h"
 #include "records/visit/VisitKey.h"
 
 namespace req090 {
@@ -84,9 +85,6 @@ QString RunQuestion(const QString& from, const QString& to, const QString& kindN
 
 // The check before a run of the button "Conver..": the message and the control to
 // focus, or nothing when the run may start.
-struct Refusal {
-    QString message, control;
-};
-std::optional<Refusal> CheckRun(Kind kind, const Filter& filter, const QString& workplaceName);
+std::optional<qvs::Refused> CheckRun(Kind kind, const Filter& filter, const QString& workplaceName);
 
 }  // namespace req090

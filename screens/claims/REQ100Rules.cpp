@@ -1,6 +1,6 @@
 #include "screens/claims/REQ100Rules.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"

@@ -3,7 +3,7 @@
 #include "screens/claims/TREQ010F1Rules.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/claims/WorkplaceClaims.h"

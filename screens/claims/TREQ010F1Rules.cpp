@@ -1,8 +1,8 @@
 #include "screens/claims/TREQ010F1Rules.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 #include "platform/core/LocalSettings.h"
 
 namespace req010 {
@@ -141,8 +141,10 @@ StatementHeader statementHeader(const QString& institutionName, const QString& f
     qint64 total = 0;
     for (const StatementRow& r : rows)
         total += r.amountValue;
-    return {kit::CentreLine(institutionName), periodText(firstDate, lastDate),
-            billedPartyLine(custnm, saupno, telno1), fmt::Money(total)};
+    return {.institution = kit::CentreLine(institutionName),
+            .period = periodText(firstDate, lastDate),
+            .billedParty = billedPartyLine(custnm, saupno, telno1),
+            .total = fmt::Money(total)};
 }
 
 QString statePayerWorkplaceCode()

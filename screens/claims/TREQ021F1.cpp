@@ -5,12 +5,12 @@
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/Radios.h"
 #include "app/shell/Application.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QButtonGroup>
@@ -151,7 +151,7 @@ void TREQ021F1::takeOpenerTexts()
     const auto [sex, age] = SexAgeOnVisitDay(req021Prop(this, "RESNO"), day_.ORDDAT);
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
-    questionnaires_->setVisit({day_, examYear_, sex, age});
+    questionnaires_->setVisit({.day = day_, .examYear = examYear_, .sex = sex, .age = age});
     ui->pn_custcd->setText(req021Prop(this, "CUSTCD"));
     ui->pn_custnm->setText(req021Prop(this, "CUSTNM"));
     ui->pn_pkgnme->setText(req021Prop(this, "PKGNME"));
@@ -484,7 +484,7 @@ void TREQ021F1::AdvStringGrid5DblClick()
         return;
     const req021::FindingPick p = picks_[size_t(row - 1)];
     ui->mm_result->setPlainText(p.DTLNME);
-    const req021::Finding finding{pickItem_, p.DTLCOD, p.DTLTYP, p.DTLNME};
+    const req021::Finding finding{.EXMCOD = pickItem_, .JUGCOD = p.DTLCOD, .JUGTYP = p.DTLTYP, .JUGNME = p.DTLNME};
     saveTextPage(&finding);
 }
 
@@ -548,8 +548,10 @@ void TREQ021F1::bbt_updateClick()
             }
             std::vector<req021::ResultRow> rows;
             for (int r = 1; r < g->rowCount() && r <= int(entries_.size()); ++r)
-                rows.push_back({entries_[size_t(r - 1)].ORDNUM, g->cells(ResName, r), g->cells(ResResult, r),
-                                g->cells(ResKind, r)});
+                rows.push_back({.ORDNUM = entries_[size_t(r - 1)].ORDNUM,
+                                .name = g->cells(ResName, r),
+                                .result = g->cells(ResResult, r),
+                                .KNDTYP = g->cells(ResKind, r)});
             kit::BusyCursor busy;
             const req021::Saved saved = req021::SaveResultRows(day_, examYear_, ui->pn_custcd->text().trimmed(),
                                                                insurance(), rows, interpretations_);

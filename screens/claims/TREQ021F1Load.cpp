@@ -1,8 +1,8 @@
 // The result-correction screen's grids read and made ready to show.
+#include "platform/core/Format.h"
 #include "screens/claims/TREQ021F1Rules.h"
 #include "app/common/Decimal.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -219,7 +219,9 @@ std::vector<FindingPick> LoadFindingPicks(const QString& grpcod, const QString& 
     std::vector<FindingPick> picks;
     const bool xray = !day.PATNUM.trimmed().isEmpty() && exmcod == u"G2101";
     for (int i = 0; i < n; ++i) {
-        FindingPick p{codes.DTLTYP[i].trimmed(), codes.DTLNME[i].trimmed(), codes.DTLCOD[i].trimmed()};
+        FindingPick p{.DTLTYP = codes.DTLTYP[i].trimmed(),
+                      .DTLNME = codes.DTLNME[i].trimmed(),
+                      .DTLCOD = codes.DTLCOD[i].trimmed()};
         if (xray)
             p.stored = RIMEXRAYT().SelectByKey(day, exmcod, p.DTLCOD) > 0;
         picks.push_back(std::move(p));

@@ -4,7 +4,6 @@
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Masks.h"
@@ -15,6 +14,7 @@
 #include "app/kit/WonEdit.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
@@ -74,7 +74,7 @@ QString req050Count(const QString& prnDate, const QString& count)
 // The invoice as its row shows it, for a save's or print's check.
 claims::InvoiceSeen seenOf(const InvoiceRow& v)
 {
-    return {true, v.TAXAMT, v.RECDAT, v.reissues};
+    return {.known = true, .TAXAMT = v.TAXAMT, .RECDAT = v.RECDAT, .reissues = v.reissues};
 }
 
 }  // namespace

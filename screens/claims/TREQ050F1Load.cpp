@@ -3,8 +3,8 @@
 #include "screens/claims/TREQ050F1Rules.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "platform/core/Today.h"
 #include "records/claims/RIMREQTMT.h"

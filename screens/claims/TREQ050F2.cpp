@@ -1,6 +1,6 @@
 #include "screens/claims/TREQ050F2.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/report/Form.h"
 #include "platform/report/Places.h"
 
@@ -25,16 +25,43 @@ constexpr double kWide = 60;   // the width a right-aligned or centred label is 
 // A label whose right edge is x.
 constexpr Place right(const char* name, double x, double y, const Font* font = nullptr)
 {
-    return {name, x - kWide, y, kWide, kLine, Place::Label, 0, nullptr, font, Align::Right};
+    return {.name = name,
+            .x = x - kWide,
+            .y = y,
+            .w = kWide,
+            .h = kLine,
+            .kind = Place::Label,
+            .only = 0,
+            .text = nullptr,
+            .font = font,
+            .align = Align::Right};
 }
 // A label centred on x.
 constexpr Place centred(const char* name, double x, double y, const Font* font = nullptr)
 {
-    return {name, x - kWide / 2, y, kWide, kLine, Place::Label, 0, nullptr, font, Align::Center};
+    return {.name = name,
+            .x = x - kWide / 2,
+            .y = y,
+            .w = kWide,
+            .h = kLine,
+            .kind = Place::Label,
+            .only = 0,
+            .text = nullptr,
+            .font = font,
+            .align = Align::Center};
 }
 constexpr Place left(const char* name, double x, double y, const Font* font = nullptr, double w = 90)
 {
-    return {name, x, y, w, kLine, Place::Label, 0, nullptr, font, Align::Left};
+    return {.name = name,
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = kLine,
+            .kind = Place::Label,
+            .only = 0,
+            .text = nullptr,
+            .font = font,
+            .align = Align::Left};
 }
 
 // The values of one copy of the invoice; the second copy's names and tops differ.
@@ -46,8 +73,8 @@ void placeCopies(report::Band& band)
         left("ql_cstnm2", 21.2, 42.1),  left("ql_cstnm3", 21.2, 131.0),
         left("ql_ceonme", 21.2, 45.2, nullptr, 55),  left("ql_ceonm3", 21.2, 134.1, nullptr, 55),
         left("ql_uptenm", 21.2, 48.4, nullptr, 55),  left("ql_upten3", 21.2, 137.3, nullptr, 55),
-        {"ql_upjonm", 79.4, 48.4, 39.7, kLine, Place::Label, 0, nullptr, nullptr, Align::Left, 0, 0, Place::Fixed},
-        {"ql_upjon3", 79.4, 137.3, 39.7, kLine, Place::Label, 0, nullptr, nullptr, Align::Left, 0, 0, Place::Fixed},
+        {.name = "ql_upjonm", .x = 79.4, .y = 48.4, .w = 39.7, .h = kLine, .kind = Place::Label, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Left, .points = 0, .pen = 0, .flags = Place::Fixed},
+        {.name = "ql_upjon3", .x = 79.4, .y = 137.3, .w = 39.7, .h = kLine, .kind = Place::Label, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Left, .points = 0, .pen = 0, .flags = Place::Fixed},
         left("ql_taxdat", 21.2, 51.6, nullptr, 55),  left("ql_taxdt3", 21.2, 140.5, nullptr, 55),
         left("ql_exmknd", 79.4, 45.2, nullptr, 40),  left("ql_exmkn3", 79.4, 134.1, nullptr, 40),
         left("ql_remark", 79.4, 51.6, nullptr, 40),  left("ql_remak3", 79.4, 140.5, nullptr, 40),
@@ -56,18 +83,18 @@ void placeCopies(report::Band& band)
         right("ql_taxam1", 98.7, 64.3),  right("ql_taxam3", 98.7, 152.7),
         right("QRLabel3", 98.7, 67.5),   right("QRLabel4", 98.7, 155.8),
         left("ql_prndat", 79.4, 70.6, nullptr, 40),  left("ql_prndt3", 79.4, 159.3, nullptr, 40),
-        {"qm_exmknd", 1.1, 59.8, 22.5, 43.7, Place::Memo},
-        {"qm_exmkn2", 1.1, 148.2, 22.5, 43.7, Place::Memo},
-        {"qm_exmcnt", 23.6, 59.8, 9.5, 43.7, Place::Memo, 0, nullptr, nullptr, Align::Right},
-        {"qm_exmcn2", 23.8, 148.2, 9.5, 43.7, Place::Memo, 0, nullptr, nullptr, Align::Right},
-        {"qm_exmamt", 33.3, 59.8, 20.4, 43.7, Place::Memo, 0, nullptr, nullptr, Align::Right},
-        {"qm_exmam2", 33.3, 148.2, 20.4, 43.7, Place::Memo, 0, nullptr, nullptr, Align::Right},
-        {"QRLabel1", 1.1, 104.5, 12, kLine, Place::Label, 0, "합계:"},
-        {"QRLabel2", 1.1, 193.1, 12, kLine, Place::Label, 0, "합계:"},
+        {.name = "qm_exmknd", .x = 1.1, .y = 59.8, .w = 22.5, .h = 43.7, .kind = Place::Memo},
+        {.name = "qm_exmkn2", .x = 1.1, .y = 148.2, .w = 22.5, .h = 43.7, .kind = Place::Memo},
+        {.name = "qm_exmcnt", .x = 23.6, .y = 59.8, .w = 9.5, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
+        {.name = "qm_exmcn2", .x = 23.8, .y = 148.2, .w = 9.5, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
+        {.name = "qm_exmamt", .x = 33.3, .y = 59.8, .w = 20.4, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
+        {.name = "qm_exmam2", .x = 33.3, .y = 148.2, .w = 20.4, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
+        {.name = "QRLabel1", .x = 1.1, .y = 104.5, .w = 12, .h = kLine, .kind = Place::Label, .only = 0, .text = "합계:"},
+        {.name = "QRLabel2", .x = 1.1, .y = 193.1, .w = 12, .h = kLine, .kind = Place::Label, .only = 0, .text = "합계:"},
         right("ql_taxam2", 53.7, 104.5),  right("ql_taxam4", 53.7, 192.6),
         centred("ql_hosceo", 111.8, 100.3),  centred("ql_hosce2", 111.8, 188.6),
-        {"qm_remark", 123.0, 41.3, 75.4, 64.8, Place::Memo},
-        {"qm_remak2", 123.0, 121.7, 75.4, 67.5, Place::Memo},
+        {.name = "qm_remark", .x = 123.0, .y = 41.3, .w = 75.4, .h = 64.8, .kind = Place::Memo},
+        {.name = "qm_remak2", .x = 123.0, .y = 121.7, .w = 75.4, .h = 67.5, .kind = Place::Memo},
         left("ql_taxamt", 79.4, 120.9, &kBold10, 40),
     }, {.labelFont = &kText, .memoFont = &kText});
     // clang-format on
@@ -83,7 +110,7 @@ void placeMailingAndStub(report::Band& band)
         right("ql_custnm", 197.9, 5.8, &kBold10),
         right("ql_contnm", 197.9, 10.3, &kBold10),
         right("ql_zipcod", 187.3, 18.5, &kBold10),
-        {"qm_cstnm4", 13.8, 234.2, 35.7, 4.5, Place::Memo, 0, nullptr, &kStub},
+        {.name = "qm_cstnm4", .x = 13.8, .y = 234.2, .w = 35.7, .h = 4.5, .kind = Place::Memo, .only = 0, .text = nullptr, .font = &kStub},
         left("ql_cstnm5", 88.6, 228.6, &kStub, 60),
         left("ql_exmnme", 13.8, 241.6, &kStub, 40),
         centred("ql_exmnm2", 102.3, 241.3, &kStub),
@@ -109,13 +136,13 @@ struct StatementColumn {
     Align align;
 };
 const StatementColumn kColumns[] = {
-    {0, 9.3, "순번", "ql_seqnum", Align::Center},
-    {9.3, 27.8, "검진일자", "ql_orddat", Align::Center},
-    {27.8, 52.9, "주민등록번호", "ql_resno", Align::Center},
-    {52.9, 70.1, "수진자명", "ql_patnme", Align::Center},
-    {70.1, 90.0, "검진종류", "ql_kndnme", Align::Left},
-    {90.0, 173.3, "유  해  인  자", "qm_pkgnme", Align::Left},
-    {173.3, 193.9, "비보험금액", "ql_cstamt", Align::Right},
+    {.from = 0, .to = 9.3, .title = "순번", .label = "ql_seqnum", .align = Align::Center},
+    {.from = 9.3, .to = 27.8, .title = "검진일자", .label = "ql_orddat", .align = Align::Center},
+    {.from = 27.8, .to = 52.9, .title = "주민등록번호", .label = "ql_resno", .align = Align::Center},
+    {.from = 52.9, .to = 70.1, .title = "수진자명", .label = "ql_patnme", .align = Align::Center},
+    {.from = 70.1, .to = 90.0, .title = "검진종류", .label = "ql_kndnme", .align = Align::Left},
+    {.from = 90.0, .to = 173.3, .title = "유  해  인  자", .label = "qm_pkgnme", .align = Align::Left},
+    {.from = 173.3, .to = 193.9, .title = "비보험금액", .label = "ql_cstamt", .align = Align::Right},
 };
 
 void makeStatement(report::Form& form)

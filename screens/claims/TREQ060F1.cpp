@@ -6,7 +6,6 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
@@ -18,6 +17,7 @@
 #include "app/kit/WonEdit.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "platform/grid/StringGrid.h"
@@ -867,11 +867,11 @@ namespace {
 // about the workplace; true when refused.
 bool req060Refused(QWidget* screen, const req060::UnitEntry& e, QLineEdit* code)
 {
-    const QString refusal = req060::unitRefusal(e);
-    if (refusal.isEmpty())
+    const std::optional<qvs::Refused> refusal = req060::unitRefusal(e);
+    if (!refusal)
         return false;
-    qvs::showMessage(screen, refusal);
-    if (code && (refusal == req060::kNoWorkplaceCode || refusal == req060::kNoWorkplaceName)) {
+    qvs::showMessage(screen, refusal->words);
+    if (code && (refusal->words == req060::kNoWorkplaceCode || refusal->words == req060::kNoWorkplaceName)) {
         code->setFocus();
         code->selectAll();
     }

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <cmath>
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/ClosedUnits.h"
@@ -208,17 +208,24 @@ ReceiptLedger buildReceiptLedger(const std::vector<LedgerRow>& rows)
         (current ? l.current : l.earlier).add(r);
         if (first || r.GRPTYP != previous) {
             if (!first)
-                l.lines.push_back({ReceiptLine::Sum, QStringLiteral("건진총액"), 0, {}, l.current});
-            l.lines.push_back({ReceiptLine::Heading, current ? QStringLiteral("<건진수입>") : QStringLiteral("<미수수입>")});
+                l.lines.push_back({.kind = ReceiptLine::Sum,
+                                   .label = QStringLiteral("건진총액"),
+                                   .number = 0,
+                                   .row = {},
+                                   .sums = l.current});
+            l.lines.push_back({.kind = ReceiptLine::Heading,
+                               .label = current ? QStringLiteral("<건진수입>") : QStringLiteral("<미수수입>")});
         }
-        ReceiptLine line{ReceiptLine::Receipt, {}, ++l.count, r, {}};
+        ReceiptLine line{.kind = ReceiptLine::Receipt, .label = {}, .number = ++l.count, .row = r, .sums = {}};
         l.lines.push_back(line);
         (r.VATAMT > 0 ? l.giro : l.cash) += r.RECAMT;
         previous = r.GRPTYP;
         first = false;
     }
-    l.lines.push_back({ReceiptLine::Sum, QStringLiteral("미수총액"), 0, {}, l.earlier});
-    l.lines.push_back({ReceiptLine::Sum, QStringLiteral("총액"), 0, {}, l.all()});
+    l.lines.push_back(
+        {.kind = ReceiptLine::Sum, .label = QStringLiteral("미수총액"), .number = 0, .row = {}, .sums = l.earlier});
+    l.lines.push_back(
+        {.kind = ReceiptLine::Sum, .label = QStringLiteral("총액"), .number = 0, .row = {}, .sums = l.all()});
     return l;
 }
 
@@ -409,7 +416,7 @@ QString remarkHistory(const QString& custcd, const QDate& today)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString unitRefusal(const UnitEntry& e)
+std::optional<qvs::Refused> unitRefusal(const UnitEntry& e)
 {
     if (e.REQKND == QLatin1String("A")) {
         if (e.CUSTCD.trimmed().isEmpty())
@@ -427,7 +434,7 @@ QString unitRefusal(const UnitEntry& e)
         return kBadCount;
     if (!claims::parseWon(e.RECAMT, v) || v < 0)
         return kBadAmount;
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -458,8 +465,13 @@ UnitList loadUnits(const QString& from, const QString& to, const QString& custcd
     RIMREQTMT q;
     const int n = q.ListUnitReceipts(from, to, custcd, reqknd);
     for (int i = 0; i < n; ++i) {
-        UnitRow r{q.REQKND.at(i), q.REQNUM.at(i), q.URQNUM.at(i), q.RECDAT.at(i), q.FILENM.at(i),
-                  q.CUSTCD.at(i), q.CUSTNM.at(i)};
+        UnitRow r{.REQKND = q.REQKND.at(i),
+                  .REQNUM = q.REQNUM.at(i),
+                  .URQNUM = q.URQNUM.at(i),
+                  .RECDAT = q.RECDAT.at(i),
+                  .FILENM = q.FILENM.at(i),
+                  .CUSTCD = q.CUSTCD.at(i),
+                  .CUSTNM = q.CUSTNM.at(i)};
         r.REQCNT = fmt::Whole(q.REQCNT.at(i));
         r.REQAMT = fmt::Whole(q.REQAMT.at(i));
         r.RECAMT = fmt::Whole(q.RECAMT.at(i));
@@ -472,7 +484,7 @@ UnitList loadUnits(const QString& from, const QString& to, const QString& custcd
 
 QString registerUnit(const UnitEntry& e)
 {
-    if (!unitRefusal(e).isEmpty() || !claims::isDay(e.day))
+    if (unitRefusal(e) || !claims::isDay(e.day))
         return {};
     RIMREQUET r;
     r.InsertWithNextDayNumber(req060UnitRow(e), e.day);
@@ -481,7 +493,7 @@ QString registerUnit(const UnitEntry& e)
 
 bool rewriteUnit(const QString& reqknd, const QString& reqnum, const QString& urqnum, const UnitEntry& e)
 {
-    if (!unitRefusal(e).isEmpty())
+    if (unitRefusal(e))
         return false;
     db::TransactionScope tx;
     RIMREQUET u;
@@ -513,7 +525,7 @@ UnitCancel cancelUnit(const UnitRow& listed)
         return c;
     }
     if (const auto closed = claims::closedUnitsRefusal({reqnum}, {held.MAGDAT.text()}, QStringLiteral("청구번호"))) {
-        c.message = *closed;
+        c.message = closed->words;
         return c;
     }
     QStringList changes;
@@ -553,8 +565,14 @@ std::vector<InvoicedWorkplace> loadInvoicedWorkplaces(const LedgerFilter& f)
     std::vector<InvoicedWorkplace> out;
     const int n = q.ListInvoicedWorkplaces(from, f.to, f.CUSTCD, f.REQGRP);
     for (int i = 0; i < n; ++i)
-        out.push_back({q.CUSTCD.at(i), q.CUSTNM.at(i), q.SAUPNO.at(i), q.CEONME.at(i), q.ADDRS1.at(i),
-                       q.ADDRS2.at(i), q.TELNO1.at(i), q.RECNUM.at(i)});
+        out.push_back({.CUSTCD = q.CUSTCD.at(i),
+                       .CUSTNM = q.CUSTNM.at(i),
+                       .SAUPNO = q.SAUPNO.at(i),
+                       .CEONME = q.CEONME.at(i),
+                       .ADDRS1 = q.ADDRS1.at(i),
+                       .ADDRS2 = q.ADDRS2.at(i),
+                       .TELNO1 = q.TELNO1.at(i),
+                       .RECNUM = q.RECNUM.at(i)});
     return out;
 }
 
@@ -707,8 +725,9 @@ WorkplaceReceipts loadWorkplaceReceipts(const LedgerFilter& f)
     for (int i = 0; i < n; ++i) {
         const QString mark = q.REQKND.at(i);
         if (i == 0 || mark != previous)
-            w.lines.push_back({true, mark == QLatin1String("1") ? QStringLiteral("<건진수입>")
-                                                                : QStringLiteral("<미수수입>")});
+            w.lines.push_back(
+                {.heading = true,
+                 .label = mark == QLatin1String("1") ? QStringLiteral("<건진수입>") : QStringLiteral("<미수수입>")});
         previous = mark;
         WorkplaceReceiptLine l;
         l.number = ++w.count;

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
+#include "platform/core/Refused.h"
 
 namespace req060 {
 
@@ -134,7 +136,7 @@ struct UnitEntry {
     QString CUSTNM;   // the name the workplace search gave ("A")
 };
 // The refusal of an entry, empty when it may be written.
-QString unitRefusal(const UnitEntry& e);
+std::optional<qvs::Refused> unitRefusal(const UnitEntry& e);
 // A unit row of the lists of tabs 6 and 7.
 struct UnitRow {
     QString REQKND, REQNUM, URQNUM, RECDAT, FILENM, CUSTCD, CUSTNM;

@@ -1,6 +1,6 @@
 #include "screens/claims/TREQ060F2.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
+#include "platform/core/Format.h"
 #include "platform/report/Form.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Places.h"
@@ -77,28 +77,50 @@ std::unique_ptr<report::Form> makeLedgerForm()
     t1.addLabel(QStringLiteral("ql_rectrm"), {28, 28, 60, 4});
     t1.addLabel(QStringLiteral("ql_prntip"), {150, 28, 46, 4}).setAlign(Align::Right);
     req060Detail(r1, "QRBand6",
-                 {{"ql_recdat", 0, 0.5, 19, 4},  {"ql_exmknd", 19, 0.5, 22, 4}, {"ql_prndat", 41, 0.5, 19, 4},
-                  {"ql_saupno", 60, 0.5, 24, 4}, {"ql_custnm", 84, 0.5, 36, 4}, {"ql_pkgamt", 118, 0.5, 18, 4},
-                  {"ql_recamt", 136, 0.5, 17, 4}, {"ql_susamt", 153, 0.5, 13, 4}, {"ql_treamt", 166, 0.5, 18, 4},
-                  {"ql_rectyp", 186, 0.5, 10, 4}});
+                 {{.name = "ql_recdat", .x = 0, .y = 0.5, .w = 19, .h = 4},
+                  {.name = "ql_exmknd", .x = 19, .y = 0.5, .w = 22, .h = 4},
+                  {.name = "ql_prndat", .x = 41, .y = 0.5, .w = 19, .h = 4},
+                  {.name = "ql_saupno", .x = 60, .y = 0.5, .w = 24, .h = 4},
+                  {.name = "ql_custnm", .x = 84, .y = 0.5, .w = 36, .h = 4},
+                  {.name = "ql_pkgamt", .x = 118, .y = 0.5, .w = 18, .h = 4},
+                  {.name = "ql_recamt", .x = 136, .y = 0.5, .w = 17, .h = 4},
+                  {.name = "ql_susamt", .x = 153, .y = 0.5, .w = 13, .h = 4},
+                  {.name = "ql_treamt", .x = 166, .y = 0.5, .w = 18, .h = 4},
+                  {.name = "ql_rectyp", .x = 186, .y = 0.5, .w = 10, .h = 4}});
     for (const char* n : {"ql_pkgamt", "ql_recamt", "ql_susamt", "ql_treamt"})
         form->label(QLatin1String(n)).setAlign(Align::Right);
     report::Band& s1 = r1.addSummary(QStringLiteral("QRBand7"), 36);
-    report::placeAll(s1, {{"ql_totlb", 84, 2, 30, 4, Place::Label, 0, "총    계"},
-                          {"ql_totamt", 114, 2, 22, 4},
-                          {"ql_totam2", 136, 2, 17, 4},
-                          {"ql_totam3", 153, 2, 13, 4},
-                          {"ql_totam4", 166, 2, 18, 4},
-                          {"ql_kindlb", 0, 10, 40, 4, Place::Label, 0, "▣ 입금형태별"},
-                          {"ql_jirlb", 4, 15, 20, 4, Place::Label, 0, "지    로"},
-                          {"ql_jiramt", 24, 15, 30, 4},
-                          {"ql_caslb", 4, 20, 20, 4, Place::Label, 0, "현    금"},
-                          {"ql_casamt", 24, 20, 30, 4},
-                          {"ql_rcelb", 70, 15, 20, 4, Place::Label, 0, "발생총액"},
-                          {"ql_rceamt", 90, 15, 30, 4},
-                          {"ql_mislb", 70, 20, 20, 4, Place::Label, 0, "미수총액"},
-                          {"ql_misamt", 90, 20, 30, 4},
-                          {"ql_confirm", 120, 28, 76, 4, Place::Label, 0, "수납확인:                    (인)"}});
+    report::placeAll(
+        s1,
+        {{.name = "ql_totlb", .x = 84, .y = 2, .w = 30, .h = 4, .kind = Place::Label, .only = 0, .text = "총    계"},
+         {.name = "ql_totamt", .x = 114, .y = 2, .w = 22, .h = 4},
+         {.name = "ql_totam2", .x = 136, .y = 2, .w = 17, .h = 4},
+         {.name = "ql_totam3", .x = 153, .y = 2, .w = 13, .h = 4},
+         {.name = "ql_totam4", .x = 166, .y = 2, .w = 18, .h = 4},
+         {.name = "ql_kindlb",
+          .x = 0,
+          .y = 10,
+          .w = 40,
+          .h = 4,
+          .kind = Place::Label,
+          .only = 0,
+          .text = "▣ 입금형태별"},
+         {.name = "ql_jirlb", .x = 4, .y = 15, .w = 20, .h = 4, .kind = Place::Label, .only = 0, .text = "지    로"},
+         {.name = "ql_jiramt", .x = 24, .y = 15, .w = 30, .h = 4},
+         {.name = "ql_caslb", .x = 4, .y = 20, .w = 20, .h = 4, .kind = Place::Label, .only = 0, .text = "현    금"},
+         {.name = "ql_casamt", .x = 24, .y = 20, .w = 30, .h = 4},
+         {.name = "ql_rcelb", .x = 70, .y = 15, .w = 20, .h = 4, .kind = Place::Label, .only = 0, .text = "발생총액"},
+         {.name = "ql_rceamt", .x = 90, .y = 15, .w = 30, .h = 4},
+         {.name = "ql_mislb", .x = 70, .y = 20, .w = 20, .h = 4, .kind = Place::Label, .only = 0, .text = "미수총액"},
+         {.name = "ql_misamt", .x = 90, .y = 20, .w = 30, .h = 4},
+         {.name = "ql_confirm",
+          .x = 120,
+          .y = 28,
+          .w = 76,
+          .h = 4,
+          .kind = Place::Label,
+          .only = 0,
+          .text = "수납확인:                    (인)"}});
     for (const char* n : {"ql_totamt", "ql_totam2", "ql_totam3", "ql_totam4", "ql_jiramt", "ql_casamt", "ql_rceamt",
                           "ql_misamt"})
         form->label(QLatin1String(n)).setAlign(Align::Right);

@@ -156,7 +156,8 @@ void TREQ080F1::bbt_excel2Click()
     const QString title = req080::SheetTitle(tab, year, kindName(), ui->pn_cst->text());
     // The corporation's own tables: its files keep the resident numbers whole.
     if (!ui->cbx_exctyp->isChecked()) {
-        ExportListToExcel(this, kit::GridExcelList(g, g->colCount()), {title, 4, {}, excel::Recipient::Peer});
+        ExportListToExcel(this, kit::GridExcelList(g, g->colCount()),
+                          {.title = title, .titleColumn = 4, .textColumns = {}, .recipient = excel::Recipient::Peer});
         return;
     }
     if (tab != req080::Tab::Results) {

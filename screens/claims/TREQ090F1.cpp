@@ -78,7 +78,8 @@ void TREQ090F1::bbt_cstClick()
 
 void TREQ090F1::bbt_patClick()
 {
-    kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age});
+    kit::PickExaminee(this, ui->ed_pat,
+                      {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age});
 }
 
 namespace {
@@ -146,8 +147,8 @@ void TREQ090F1::bbt_converClick()
     const auto kind = req090::Kind(kinds_->checkedId());
     req090::Filter f = req090FilterOf(*ui);
     if (const auto refusal = req090::CheckRun(kind, f, ui->pn_cst->text())) {
-        qvs::showMessage(this, refusal->message);
-        if (refusal->control == QLatin1String("ed_cst")) {
+        qvs::showMessage(this, refusal->words);
+        if (refusal->focus == QLatin1String("ed_cst")) {
             ui->ed_cst->setFocus();
             ui->ed_cst->selectAll();
         } else {

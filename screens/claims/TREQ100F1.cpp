@@ -173,7 +173,7 @@ Req100Sheet req100SheetOf(const Ui::TREQ100F1& ui)
                                              ui.dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")));
     StringGrid* g = status ? ui.AdvStringGrid1 : ui.AdvStringGrid2;
     return {kit::GridExcelList(g, status ? int(TREQ100F1::StatusColumns) : int(TREQ100F1::SummaryColumns)),
-            ListSheet{title, 2}};
+            ListSheet{.title = title, .titleColumn = 2}};
 }
 
 }  // namespace

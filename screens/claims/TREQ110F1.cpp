@@ -8,7 +8,6 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
@@ -17,6 +16,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
@@ -718,7 +718,10 @@ void TREQ110F1::bbt_savrtyClick()
         return;
     if (!qvs::askWarning(this, insclaim::kBuildQuestion))
         return;
-    insclaim::BuildChoice choice{businessYear(), ymd(ui->dtp_reqdt2), ymd(ui->dtp_orddt2), G_CorpCustCode};
+    insclaim::BuildChoice choice{.businessYear = businessYear(),
+                                 .claimDate = ymd(ui->dtp_reqdt2),
+                                 .closingDate = ymd(ui->dtp_orddt2),
+                                 .corporationCode = G_CorpCustCode};
     choice.withY1012 = ui->cbx_cretyp->isChecked();
     choice.seen = claimSeen(claim);
     insclaim::BuildRun run;

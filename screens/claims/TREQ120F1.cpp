@@ -7,7 +7,6 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
@@ -15,6 +14,7 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/claims/IIMEXAMIT.h"
@@ -697,7 +697,12 @@ void TREQ120F1::bbt_savinsClick()
         markedRows << r;
     }
     const TransmissionFilter f = filter();
-    const trx::InsurerFileChoice choice{f.ORDDAT, f.ORDDT2, f.PATNUM, f.EXMSBK, f.EXMTYP, {}};
+    const trx::InsurerFileChoice choice{.ORDDAT = f.ORDDAT,
+                                        .ORDDT2 = f.ORDDT2,
+                                        .PATNUM = f.PATNUM,
+                                        .EXMSBK = f.EXMSBK,
+                                        .EXMTYP = f.EXMTYP,
+                                        .EXMKND = {}};
     const int total = g->rowCount() - 1;
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(total, 1));

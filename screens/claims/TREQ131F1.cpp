@@ -4,12 +4,12 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/shell/Application.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ131F1Rules.h"
 #include "screens/results/CancerQuestionnaire.h"
@@ -210,7 +210,8 @@ void TREQ131F1::PageControl1Change()
     }
     if (cantab::OrganTab* t = organTab(organ)) {
         ui->pn_titnme->setText(req131OrganNames.value(organ - 1));
-        t->load(visit_, {PRNDAT_, JUGDAT_, {}, EXAMYY_, ui->pn_sextyp->text()});
+        t->load(visit_,
+                {.PRNDAT = PRNDAT_, .JUGDAT = JUGDAT_, .JUGDOT = {}, .EXAMYY = EXAMYY_, .sex = ui->pn_sextyp->text()});
         t->setWritable(true);
         loadResultGrid(organ);
     }
@@ -295,7 +296,8 @@ void TREQ131F1::bbt_updateClick()
 
 void TREQ131F1::bbt_heacodClick()
 {
-    kit::SearchInto(this, kit::SearchKind::Code, ui->ed_healcd, ui->pn_healnm, {{}, QStringLiteral("HLC"), {}, {}});
+    kit::SearchInto(this, kit::SearchKind::Code, ui->ed_healcd, ui->pn_healnm,
+                    {.text = {}, .code1 = QStringLiteral("HLC"), .code2 = {}, .code3 = {}});
 }
 
 void TREQ131F1::bbt_insaveClick()

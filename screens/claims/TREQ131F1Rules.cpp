@@ -1,6 +1,6 @@
 #include "screens/claims/TREQ131F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOL04T.h"
 #include "records/exam/RIMEXAMAT.h"
@@ -156,7 +156,7 @@ Amounts ComputeAmounts(const QString& ORDDAT, const std::array<QString, 5>& clas
         // Only the two add types have parts of their own; any other keeps its row.
         if (type != u"2" && type != u"4")
             continue;
-        AddedAmount out{item.EXMCOD.trimmed(), type, 0, 0};
+        AddedAmount out{.EXMCOD = item.EXMCOD.trimmed(), .ADDTYP = type, .patient = 0, .insurer = 0};
         if (type == u"2") {
             out.insurer = insurerPays ? req131Round(insurancePrice) : 0;
         } else {
@@ -201,7 +201,11 @@ Saved SaveQuestionnaire(const VisitDay& v, const rlt011::Columns& answers, const
     RIMEXAMAT items;
     const int m = items.ListChargedItems(key, QStringLiteral("Y"), {});
     for (int i = 0; i < m; ++i)
-        added.push_back({items.EXMCOD[i], items.ADDTYP[i], items.CELTYP[i], items.EXMAM2[i], items.INSAM2[i]});
+        added.push_back({.EXMCOD = items.EXMCOD[i],
+                         .ADDTYP = items.ADDTYP[i],
+                         .CELTYP = items.CELTYP[i],
+                         .price = items.EXMAM2[i],
+                         .insurancePrice = items.INSAM2[i]});
     const Amounts a = ComputeAmounts(v.ORDDAT, classes, sums, added, v.EXMKND, CUSTCD);
 
     IMRESVMTRow r = keyed(key, IMRESVMTRow{});

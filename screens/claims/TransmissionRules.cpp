@@ -1,6 +1,6 @@
 #include "screens/claims/TransmissionRules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include <QDate>
 
@@ -98,7 +98,7 @@ ClaimAmountCells ClaimAmounts(const QString& exmamt, const QString& pkgamt, cons
 {
     const long long exam = WholeNumber(exmamt, QStringLiteral("1차검진 진찰금액"), row);
     const long long tests = WholeNumber(pkgamt, QStringLiteral("1차검진 검사금액"), row);
-    ClaimAmountCells out{fmt::Money(exam), fmt::Money(tests), {}, {}, {}};
+    ClaimAmountCells out{.exam = fmt::Money(exam), .tests = fmt::Money(tests), .exam2 = {}, .tests2 = {}, .total = {}};
     long long total = exam + tests;
     if (!orddt2.trimmed().isEmpty()) {
         const long long exam2 = WholeNumber(exmam2, QStringLiteral("2차검진 진찰금액"), row);

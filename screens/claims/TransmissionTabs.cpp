@@ -19,9 +19,11 @@ AfterCareCodes AfterCareCodes::read(const TransmissionFilter& filter)
     IIMRESVMT r;
     const int n = r.SelectAfterCareCodes(filter);
     for (int i = 0; i < n; ++i)
-        out.rows_.append({VisitDay(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
-                                   r.ORDDAT[i]),
-                          r.JUGCOD[i], r.NOXCOD[i], r.NOXNME[i]});
+        out.rows_.append(
+            {.day = VisitDay(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]),
+             .JUGCOD = r.JUGCOD[i],
+             .NOXCOD = r.NOXCOD[i],
+             .NOXNME = r.NOXNME[i]});
     return out;
 }
 
@@ -63,33 +65,33 @@ QList<FindingLine> LoadFindings(const TransmissionFilter& filter, const QString&
                            r.ORDDAT[i]);
         const QStringList care = afterCare.of(day, r.JUGCOD[i]);
         const QString organ = organs.value(r.TAGCOD[i]).trimmed();
-        out.append({{QString::number(i + 1),
-                     r.ORDDAT[i],
-                     careCode,
-                     r.MANANO[i],
-                     r.OPENNO[i],
-                     r.CUSTNO[i],
-                     r.RESNUM[i],
-                     PeriodCode(r.KNDTYP[i], r.EXMTRM[i]),
-                     r.KNDTYP[i],
-                     r.INSCOD[i],
-                     r.NOXGRP[i],
-                     RoundCode(r.KNDTYP[i], r.JUGTYP[i], r.EXMSEQ[i]),
-                     r.INSCD1[i],
-                     r.JUGTYP[i],
-                     r.INSCD2[i],
-                     care.isEmpty() ? QStringLiteral("00") : care[0].mid(3, 2),
-                     care.value(1).mid(3, 2),
-                     care.value(2).mid(3, 2),
-                     r.WOKCOD[i].mid(3, 2),
-                     {},
-                     DiseaseCode(r.DISCOD[i], r.JUGTYP[i]),
-                     organ.isEmpty() ? QStringLiteral("00") : organ,
-                     {},
-                     r.REMARK[i]},
-                    day,
-                    r.JUGCOD[i],
-                    r.PATNME[i]});
+        out.append({.cells = {QString::number(i + 1),
+                              r.ORDDAT[i],
+                              careCode,
+                              r.MANANO[i],
+                              r.OPENNO[i],
+                              r.CUSTNO[i],
+                              r.RESNUM[i],
+                              PeriodCode(r.KNDTYP[i], r.EXMTRM[i]),
+                              r.KNDTYP[i],
+                              r.INSCOD[i],
+                              r.NOXGRP[i],
+                              RoundCode(r.KNDTYP[i], r.JUGTYP[i], r.EXMSEQ[i]),
+                              r.INSCD1[i],
+                              r.JUGTYP[i],
+                              r.INSCD2[i],
+                              care.isEmpty() ? QStringLiteral("00") : care[0].mid(3, 2),
+                              care.value(1).mid(3, 2),
+                              care.value(2).mid(3, 2),
+                              r.WOKCOD[i].mid(3, 2),
+                              {},
+                              DiseaseCode(r.DISCOD[i], r.JUGTYP[i]),
+                              organ.isEmpty() ? QStringLiteral("00") : organ,
+                              {},
+                              r.REMARK[i]},
+                    .day = day,
+                    .JUGCOD = r.JUGCOD[i],
+                    .PATNME = r.PATNME[i]});
     }
     return out;
 }
@@ -380,14 +382,24 @@ QList<ResultLine> LoadResults(const TransmissionFilter& filter, const QString& c
         if (subsidised) {
             const QString kndtyp = r.KNDTYP[i].trimmed();
             const QString row = r.PATNME[i].trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
-            c[17] = ResultAmount({exmcod, kndtyp, r.PKGCOD[i], r.INSAMT[i], g2101.g2101InMaster, g2101.g2101NATAMT,
-                                  g2101.g2101INSAMT},
+            c[17] = ResultAmount({.EXMCOD = exmcod,
+                                  .KNDTYP = kndtyp,
+                                  .PKGCOD = r.PKGCOD[i],
+                                  .INSAMT = r.INSAMT[i],
+                                  .inMaster = g2101.g2101InMaster,
+                                  .masterNATAMT = g2101.g2101NATAMT,
+                                  .masterINSAMT = g2101.g2101INSAMT},
                                  row);
             c[18] = tabsFlag(kndtyp == QLatin1String("01") || kndtyp == QLatin1String("11"), "3", "1");
         }
         out.append({c,
-                    {day, r.EXMCOD[i], r.PATNME[i], r.INSCD2[i].trimmed(), shown.code,
-                     shown.code.isEmpty() ? QString() : shown.name, shown.grade}});
+                    {.day = day,
+                     .EXMCOD = r.EXMCOD[i],
+                     .PATNME = r.PATNME[i],
+                     .INSCD2 = r.INSCD2[i].trimmed(),
+                     .JUGCOD = shown.code,
+                     .JUGNME = shown.code.isEmpty() ? QString() : shown.name,
+                     .JUGTYP = shown.grade}});
     }
     return out;
 }

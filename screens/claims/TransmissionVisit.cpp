@@ -115,7 +115,12 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
                       QList<ClaimStamp>& claims, const VisitSets& sets)
 {
     const VisitDay& day = v.first;
-    const SectionHead head{day.ORDDAT, v.careCode, v.MANANO, v.OPENNO, v.CUSTNO, v.RESNUM};
+    const SectionHead head{.ORDDAT = day.ORDDAT,
+                           .careCode = v.careCode,
+                           .MANANO = v.MANANO,
+                           .OPENNO = v.OPENNO,
+                           .CUSTNO = v.CUSTNO,
+                           .RESNUM = v.RESNUM};
     const QString rowName = v.PATNME.trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
     QString out;
     // An examinee section takes some ten thousand characters, a result some six hundred.
@@ -123,17 +128,43 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
 
     const IIMRESVMT& j = sets.set(0);
     for (int i : sets.rowsOf(0, day))
-        FindingSection(out, head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
-                                     j.JUGTYP[i], j.INSCD2[i], j.WOKCOD[i], j.DISCOD[i],
-                                     sets.afterCare().of(day, j.JUGCOD[i]), lookups.organs.value(j.TAGCOD[i])});
+        FindingSection(out, head,
+                       {.KNDTYP = j.KNDTYP[i],
+                        .EXMTRM = j.EXMTRM[i],
+                        .EXMSEQ = j.EXMSEQ[i],
+                        .INSCOD = j.INSCOD[i],
+                        .NOXGRP = j.NOXGRP[i],
+                        .INSCD1 = j.INSCD1[i],
+                        .JUGTYP = j.JUGTYP[i],
+                        .INSCD2 = j.INSCD2[i],
+                        .WOKCOD = j.WOKCOD[i],
+                        .DISCOD = j.DISCOD[i],
+                        .afterCare = sets.afterCare().of(day, j.JUGCOD[i]),
+                        .organ = lookups.organs.value(j.TAGCOD[i])});
 
     const IIMRESVMT& e = sets.set(1);
     const QList<int> examinees = sets.rowsOf(1, day);
     for (int i : examinees)
-        ExamineeSection(out, head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
-                                      e.JNIPDT[i], e.EMPNUM[i], e.TELNO1[i], e.JIKJCD[i], e.PROGCD[i], e.EXAMYY[i],
-                                      e.POCKET[i], e.ORDDT2[i], e.JUGDOT[i], e.JUGDAT[i], e.JUGDO2[i], e.JUGDT2[i],
-                                      e.NATITP[i]});
+        ExamineeSection(out, head,
+                        {.ORDDAT = e.ORDDAT[i],
+                         .PKGCOD = e.PKGCOD[i],
+                         .PATNME = e.PATNME[i],
+                         .JOBTYP = e.JOBTYP[i],
+                         .DEPTNM = e.DEPTNM[i],
+                         .IPSADT = e.IPSADT[i],
+                         .JNIPDT = e.JNIPDT[i],
+                         .EMPNUM = e.EMPNUM[i],
+                         .TELNO1 = e.TELNO1[i],
+                         .JIKJCD = e.JIKJCD[i],
+                         .PROGCD = e.PROGCD[i],
+                         .EXAMYY = e.EXAMYY[i],
+                         .POCKET = e.POCKET[i],
+                         .ORDDT2 = e.ORDDT2[i],
+                         .JUGDOT = e.JUGDOT[i],
+                         .JUGDAT = e.JUGDAT[i],
+                         .JUGDO2 = e.JUGDO2[i],
+                         .JUGDT2 = e.JUGDT2[i],
+                         .NATITP = e.NATITP[i]});
     const QString pkgcod = examinees.isEmpty() ? QString() : e.PKGCOD[examinees.first()];
 
     const IIMRESVMT& r = sets.set(2);
@@ -155,11 +186,24 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
             const QString kndtyp = r.KNDTYP[i].trimmed();
             kind = kndtyp == QLatin1String("01") || kndtyp == QLatin1String("11") ? QStringLiteral("3")
                                                                                    : QStringLiteral("1");
-            amount = ResultAmount({exmcod, kndtyp, pkgcod, r.INSAMT[i], lookups.g2101InMaster, lookups.g2101NATAMT,
-                                   lookups.g2101INSAMT},
+            amount = ResultAmount({.EXMCOD = exmcod,
+                                   .KNDTYP = kndtyp,
+                                   .PKGCOD = pkgcod,
+                                   .INSAMT = r.INSAMT[i],
+                                   .inMaster = lookups.g2101InMaster,
+                                   .masterNATAMT = lookups.g2101NATAMT,
+                                   .masterINSAMT = lookups.g2101INSAMT},
                                   rowName);
         }
-        ResultSection(out, head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
+        ResultSection(out, head,
+                      {.EXMSEQ = r.EXMSEQ[i],
+                       .INSCOD = r.INSCOD[i],
+                       .RSLTYP = r.RSLTYP[i],
+                       .result = text,
+                       .RLTCOD = r.RLTCOD[i],
+                       .flag = flag,
+                       .amount = amount,
+                       .kind = kind});
     }
 
     if (v.subsidised) {
@@ -167,12 +211,24 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
         const auto amount = [](const QString& a) { return a.trimmed().isEmpty() ? QStringLiteral("0") : a.trimmed(); };
         for (int i : sets.rowsOf(3, day)) {
             ClaimSection(out, head,
-                                {c.KNDTYP[i], c.KNDNME[i], c.EXMAMT[i], c.PKGAMT[i], c.ORDDT2[i], v.ORDDT2, c.EXMAM2[i],
-                                 c.PKGAM2[i], c.EXAMYY[i]},
-                                rowName);
+                         {.KNDTYP = c.KNDTYP[i],
+                          .KNDNME = c.KNDNME[i],
+                          .EXMAMT = c.EXMAMT[i],
+                          .PKGAMT = c.PKGAMT[i],
+                          .ORDDT2 = c.ORDDT2[i],
+                          .secondDate = v.ORDDT2,
+                          .EXMAM2 = c.EXMAM2[i],
+                          .PKGAM2 = c.PKGAM2[i],
+                          .EXAMYY = c.EXAMYY[i]},
+                         rowName);
             if (!c.NRQNUM[i].trimmed().isEmpty())
                 continue;
-            const VisitKey key{c.PATNUM[i], c.EXMDAT[i], c.EXMSBK[i], c.EXMTYP[i], c.EXMKND[i], QStringLiteral("1")};
+            const VisitKey key{.PATNUM = c.PATNUM[i],
+                               .EXMDAT = c.EXMDAT[i],
+                               .EXMSBK = c.EXMSBK[i],
+                               .EXMTYP = c.EXMTYP[i],
+                               .EXMKND = c.EXMKND[i],
+                               .EXMSEQ = QStringLiteral("1")};
             claims.append({key, today, amount(c.PKGAMT[i])});
             if (!c.ORDDT2[i].trimmed().isEmpty()) {
                 VisitKey second = key;

@@ -152,30 +152,30 @@ QString XmlSection(const std::vector<XmlElement>& table, const QStringList& valu
 const std::vector<XmlElement>& WorkplaceElements()
 {
     static const std::vector<XmlElement> table = {
-        {"COM_YEAR", 1, 0, Pad::None},
-        {"COM_HOS_CODE", 2, 0, Pad::None},
-        {"COM_SANJE_NUM", 3, 11, Pad::Right, true},
-        {"COM_ENROLL_NUM", 4, 11, Pad::Right, true},
-        {"COM_SEQ", 5, 2, Pad::LeftZero},
-        {"COM_UPJ_CODE", 6, 5, Pad::Right},
-        {"COM_NOD_CODE", 7, 4, Pad::Right},
-        {"COM_JIDO", 8, 2, Pad::Right},
-        {"COM_NAME", 9, 50, Pad::Right},
-        {"COM_CEO", 10, 10, Pad::Right},
-        {"COM_ZIP", 11, 6, Pad::Right, true},
-        {"COM_ADDRESS", 12, 60, Pad::Right},
-        {"COM_TEL", 13, 15, Pad::Right},
-        {"COM_FAX", 14, 15, Pad::Right},
-        {"COM_SIZE", 15, 1, Pad::Right},
-        {"COM_START_DATE", 16, 8, Pad::Right},
-        {"COM_TOT_M", 17, 12, Pad::LeftBlank},
-        {"COM_TOT_F", 18, 12, Pad::LeftBlank},
-        {"COM_PRO_CODE1", 19, 8, Pad::Right},
-        {"COM_PRO_CODE2", 20, 8, Pad::Right},
-        {"COM_PRO_CODE3", 21, 8, Pad::Right},
-        {"COM_PRO_CODE4", 22, 8, Pad::Right},
-        {"COM_PRO_CODE5", 23, 8, Pad::Right},
-        {"COM_KUKKO", 24, 0, Pad::None},
+        {.name = "COM_YEAR", .source = 1, .width = 0, .pad = Pad::None},
+        {.name = "COM_HOS_CODE", .source = 2, .width = 0, .pad = Pad::None},
+        {.name = "COM_SANJE_NUM", .source = 3, .width = 11, .pad = Pad::Right, .withoutHyphen = true},
+        {.name = "COM_ENROLL_NUM", .source = 4, .width = 11, .pad = Pad::Right, .withoutHyphen = true},
+        {.name = "COM_SEQ", .source = 5, .width = 2, .pad = Pad::LeftZero},
+        {.name = "COM_UPJ_CODE", .source = 6, .width = 5, .pad = Pad::Right},
+        {.name = "COM_NOD_CODE", .source = 7, .width = 4, .pad = Pad::Right},
+        {.name = "COM_JIDO", .source = 8, .width = 2, .pad = Pad::Right},
+        {.name = "COM_NAME", .source = 9, .width = 50, .pad = Pad::Right},
+        {.name = "COM_CEO", .source = 10, .width = 10, .pad = Pad::Right},
+        {.name = "COM_ZIP", .source = 11, .width = 6, .pad = Pad::Right, .withoutHyphen = true},
+        {.name = "COM_ADDRESS", .source = 12, .width = 60, .pad = Pad::Right},
+        {.name = "COM_TEL", .source = 13, .width = 15, .pad = Pad::Right},
+        {.name = "COM_FAX", .source = 14, .width = 15, .pad = Pad::Right},
+        {.name = "COM_SIZE", .source = 15, .width = 1, .pad = Pad::Right},
+        {.name = "COM_START_DATE", .source = 16, .width = 8, .pad = Pad::Right},
+        {.name = "COM_TOT_M", .source = 17, .width = 12, .pad = Pad::LeftBlank},
+        {.name = "COM_TOT_F", .source = 18, .width = 12, .pad = Pad::LeftBlank},
+        {.name = "COM_PRO_CODE1", .source = 19, .width = 8, .pad = Pad::Right},
+        {.name = "COM_PRO_CODE2", .source = 20, .width = 8, .pad = Pad::Right},
+        {.name = "COM_PRO_CODE3", .source = 21, .width = 8, .pad = Pad::Right},
+        {.name = "COM_PRO_CODE4", .source = 22, .width = 8, .pad = Pad::Right},
+        {.name = "COM_PRO_CODE5", .source = 23, .width = 8, .pad = Pad::Right},
+        {.name = "COM_KUKKO", .source = 24, .width = 0, .pad = Pad::None},
     };
     return table;
 }
@@ -203,15 +203,15 @@ std::vector<XmlElement> xmlSectionTable(const char* prefix, std::initializer_lis
         return names.back().constData();
     };
     std::vector<XmlElement> t = {
-        {named(p + "_GUMJIN_DATE"), 0, 0, Pad::None},
-        {named(p + "_HOS_CODE"), 1, 0, Pad::None},
-        {named(p + "_SANJE_NUM"), 2, 11, Pad::Right, true},
-        {named(p + "_ENROLL_NUM"), 3, 11, Pad::Right, true},
-        {named(p + "_SEQ"), 4, 2, Pad::LeftZero},
-        {named(p + "_SSN"), 5, 0, Pad::None},
+        {.name = named(p + "_GUMJIN_DATE"), .source = 0, .width = 0, .pad = Pad::None},
+        {.name = named(p + "_HOS_CODE"), .source = 1, .width = 0, .pad = Pad::None},
+        {.name = named(p + "_SANJE_NUM"), .source = 2, .width = 11, .pad = Pad::Right, .withoutHyphen = true},
+        {.name = named(p + "_ENROLL_NUM"), .source = 3, .width = 11, .pad = Pad::Right, .withoutHyphen = true},
+        {.name = named(p + "_SEQ"), .source = 4, .width = 2, .pad = Pad::LeftZero},
+        {.name = named(p + "_SSN"), .source = 5, .width = 0, .pad = Pad::None},
     };
     for (const XmlSpec& s : own)
-        t.push_back({s.name, int(t.size()), s.width, s.pad});
+        t.push_back({.name = s.name, .source = int(t.size()), .width = s.width, .pad = s.pad});
     return t;
 }
 

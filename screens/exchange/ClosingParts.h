@@ -58,6 +58,11 @@ QStringList closingPaymentValues(const PaymentRow& r, bool signedAmount = false)
 // refuses (RunResult::unsent) stops the run.
 bool closingFlush(RunResult& result);
 
+// The deposits' rule of one row, asked by its writer inside the row's transaction:
+// a deposit whose invoice or unit is not closed now is refused (ClaimReopened when
+// the list showed its claim closed, else ClaimNotClosed), named with its claim.
+std::optional<RuleRefused> claimNotClosed(const DepositRow& r, const QString& date);
+
 // A run's row as the status line and its messages name it.
 QString closingPaymentLabel(const PaymentRow& r, const QString& date);
 QString closingClaimLabel(const QString& date, const QString& taxdat, const QString& taxnum);

@@ -1,7 +1,7 @@
 // The postings to the hospital's accounting queue and their outbox: the records
 // and keys of the queue, what each row writer posts, and the send of what is unsent.
-#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"

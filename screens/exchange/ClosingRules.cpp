@@ -1,6 +1,6 @@
 // The closing's rows: the working days, the row writers of the closing, its
 // cancel and the conversion, the receipts tab's lines and the open card requests.
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"
@@ -93,19 +93,19 @@ bool IsInvoiceGroup(const QString& g)
 
 // ---- Row writers ----
 
-bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
-                  QStringList* openCards)
+RowWrite WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
+                      bool checkCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     const VisitDay day(r.key, r.orddat);
     db::TransactionScope tx;
-    if (close && openCards) {
+    if (close && checkCards) {
         // In turn with the card events, which find the receipt closed once this commits.
         RIMMAGAMT::TakeTurn();
-        *openCards = OpenCardRequests({r.orddat, r.orddat, QString(), QString(), {r}});
-        if (!openCards->isEmpty())
-            return false;
+        if (std::optional<RuleRefused> open =
+                RefuseOpenCards(OpenCardRequests({.from = r.orddat, .to = r.orddat, .form = QString(), .filter = QString(), .rows = {r}})))
+            return RowWrite{.refused = std::move(open)};
     }
     int changed = 0;
     if (RIMRESVMT().ListForClosing(r.key, r.orddat, state) > 0)
@@ -120,22 +120,20 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
     tx.commit();
     if (changed > 0)
         days.insert(day);
-    return ours;
+    return RowWrite{.ours = ours};
 }
 
-bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, QStringList* openCards,
-                QString* changedSince)
+RowWrite WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user, bool checkCards)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
     db::TransactionScope tx;
     const QString claim = closingClaimKey(r.group, r.reqnum);
-    if (close && openCards && !claim.isEmpty()) {
+    if (close && checkCards && !claim.isEmpty()) {
         // In turn with the card events, which find the visit closed once this commits.
         RIMMAGAMT::TakeTurn();
-        *openCards = closingOpenCardsOfClaims({claim});
-        if (!openCards->isEmpty())
-            return false;
+        if (std::optional<RuleRefused> open = RefuseOpenCards(closingOpenCardsOfClaims({claim})))
+            return RowWrite{.refused = std::move(open)};
     }
     if (close) {
         // The invoice or unit as listed: its posting carries the listed amount.
@@ -158,19 +156,14 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
             else if (const qint64 now = fmt::Whole(held.REQAMT.text()); now != listed)
                 change = QStringLiteral("청구금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
         }
-        if (!change.isEmpty()) {
-            if (changedSince)
-                *changedSince = change;
-            return false;
-        }
+        if (!change.isEmpty())
+            return RowWrite{.changedSince = change};
     } else if (const QStringList closed =
                    claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat, r.taxnum);
                !closed.isEmpty()) {
         // A deposit closed on it since the run's check: the deposits tab lists only
         // the deposits of closed claims.
-        if (changedSince)
-            *changedSince = closed.join(QStringLiteral(", "));
-        return false;
+        return RowWrite{.changedSince = closed.join(QStringLiteral(", "))};
     }
     if (r.group == QLatin1String("1") || r.group == QLatin1String("2"))
         RIMRESVMT().UpdateClosingByClaim(r.reqnum, r.group, magdat, magaid, state);
@@ -180,74 +173,10 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     if (changed > 0 && his::Active() && !r.saupno.isEmpty())
         closingEnqueue("C", close, date, closingClaimLabel(date, r.taxdat, r.taxnum), closingValues(r));
     tx.commit();
-    return changed > 0;
+    return RowWrite{.ours = changed > 0};
 }
 
-namespace {
-
-// A deposit is closed only while its invoice or unit (held here, after the receipt,
-// the order of the claims tab's cancel, which refuses a claim with a closed deposit)
-// is: one not closed now is left open, told as the list showed its claim.
-std::optional<OpenClaimDeposit> openClaimOf(const DepositRow& r, const QString& date)
-{
-    const bool invoice = IsInvoiceGroup(r.group);
-    RIMREQTMT ofInvoice;
-    RIMREQUET ofUnit;
-    const bool closed =
-        invoice ? ofInvoice.HoldByKey(r.taxdat, r.taxnum) > 0 && !ofInvoice.MAGDAT.text().trimmed().isEmpty()
-                : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum) > 0 && !ofUnit.MAGDAT.text().trimmed().isEmpty();
-    if (closed)
-        return std::nullopt;
-    return OpenClaimDeposit{
-        .deposit = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label,
-        .claim = (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum,
-        .reopened = r.claimClosed,
-    };
-}
-
-}  // namespace
-
-std::optional<Refusal> RefuseOpenClaimDeposits(const std::vector<OpenClaimDeposit>& left)
-{
-    if (left.empty())
-        return std::nullopt;
-    const QString paragraph = QStringLiteral("\r\n\r\n");
-    std::vector<const OpenClaimDeposit*> reopened, notClosed;
-    for (const OpenClaimDeposit& d : left)
-        (d.reopened ? reopened : notClosed).push_back(&d);
-    // One deposit: its claim in the sentence; several: each line names its claim.
-    auto told = [&](const std::vector<const OpenClaimDeposit*>& of, const QString& one, const QString& many) {
-        if (of.size() == 1)
-            return one.arg(of.front()->claim) + paragraph + of.front()->deposit;
-        QStringList lines;
-        for (const OpenClaimDeposit* d : of)
-            lines << d->deposit + QStringLiteral(": ") + d->claim;
-        return many + paragraph + lines.join(QStringLiteral("\r\n"));
-    };
-    QStringList parts;
-    if (!reopened.empty())
-        parts << told(
-            reopened,
-            QStringLiteral("조회한 뒤에 다른 곳에서 %1의 청구 마감이 취소되어 그 입금을 마감하지 않았습니다."),
-            QStringLiteral("조회한 뒤에 다른 곳에서 청구 마감이 취소되어 다음 입금을 마감하지 않았습니다."));
-    if (!notClosed.empty())
-        parts << told(notClosed, QStringLiteral("%1의 청구가 아직 마감되지 않아 그 입금을 마감하지 않았습니다."),
-                      QStringLiteral("청구가 아직 마감되지 않아 다음 입금을 마감하지 않았습니다."));
-    parts << (notClosed.empty() ? QStringLiteral("\"사업장 및 공단청구 마감\" 탭에서 청구를 다시 마감한 뒤 "
-                                                 "입금을 다시 조회하여 마감하십시오.")
-                                : QStringLiteral("\"사업장 및 공단청구 마감\" 탭에서 청구를 마감한 뒤 "
-                                                 "입금을 다시 조회하여 마감하십시오."));
-    QStringList named;
-    for (const OpenClaimDeposit& d : left)
-        named << d.deposit + QStringLiteral(": ") + d.claim;
-    return Refusal{.rule = notClosed.empty() ? Refusal::Rule::ClaimReopened : Refusal::Rule::ClaimNotClosed,
-                   .named = named,
-                   .count = 0,
-                   .words = parts.join(paragraph)};
-}
-
-bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user, QString* changedSince,
-                  std::optional<OpenClaimDeposit>* openClaim)
+RowWrite WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user)
 {
     const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
     const QString magdat = close ? date : QString(), magaid = close ? user : QString();
@@ -268,16 +197,13 @@ bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QS
             change = QStringLiteral("입금이 취소되었습니다.");
         else if (now != listed)
             change = QStringLiteral("입금액 %1 → %2").arg(fmt::Money(listed), fmt::Money(now));
-        if (!change.isEmpty()) {
-            if (changedSince)
-                *changedSince = change;
-            return false;
-        }
-        if (std::optional<OpenClaimDeposit> open = openClaimOf(r, date)) {
-            if (openClaim)
-                *openClaim = std::move(open);
-            return false;
-        }
+        if (!change.isEmpty())
+            return RowWrite{.changedSince = change};
+        // A deposit is closed only while its invoice or unit is (held after the
+        // receipt, the order of the claims tab's cancel, which refuses a claim
+        // with a closed deposit).
+        if (std::optional<RuleRefused> open = claimNotClosed(r, date))
+            return RowWrite{.refused = std::move(open)};
     }
     const int changed =
         IsInvoiceGroup(r.group)
@@ -287,16 +213,16 @@ bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QS
         closingEnqueue("D", close, date, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
                        closingValues(r));
     tx.commit();
-    return changed > 0;
+    return RowWrite{.ours = changed > 0};
 }
 
-bool ConvertGroup(const CompanyGroup& g, const QString& user)
+RowWrite ConvertGroup(const CompanyGroup& g, const QString& user)
 {
     const QString I = QStringLiteral("I");
     db::TransactionScope tx;
     const int changed = RIMRESVMT().UpdateClosingByCompany(g.exmtyp, g.exmknd, g.orddat, g.custcd, g.orddat, user, I);
     if (changed <= 0)
-        return false;  // closed meanwhile: nothing of this group is ours
+        return {};  // closed meanwhile: nothing of this group is ours
     if (RIMMAGAOT().ListDayRowsByClosing(g.exmtyp, g.exmknd, g.orddat, g.custcd, I) > 0)
         RIMMAGAOT().UpdateClosingByCompany(g.exmtyp, g.exmknd, g.orddat, g.custcd, g.orddat, user, I);
     IMMASUMTRow row;
@@ -325,7 +251,7 @@ bool ConvertGroup(const CompanyGroup& g, const QString& user)
                        {g.saupno, g.custnm, g.exmknd, amount});
     }
     tx.commit();
-    return true;
+    return RowWrite{.ours = true};
 }
 
 // ---- The receipts tab's lines ----
@@ -381,7 +307,7 @@ PaymentList ListPayments(const QString& from, const QString& to, const QString& 
 {
     RIMMAGAMT r;
     const int n = r.ListReceiptsForClosing(from, to, form, filter);
-    return {from, to, form, filter, PaymentLines(r, n)};
+    return {.from = from, .to = to, .form = form, .filter = filter, .rows = PaymentLines(r, n)};
 }
 
 // ---- Open card requests ----
@@ -400,8 +326,12 @@ QStringList OpenCardRequests(const PaymentList& listed)
     QStringList out;
     for (int i = 0; i < n; ++i) {
         const QString day = q.ORDDAT[i].trimmed().isEmpty() ? q.PAYDAT[i].trimmed() : q.ORDDAT[i].trimmed();
-        const Receipt receipt{{q.PATNUM[i].trimmed(), q.EXMDAT[i].trimmed(), q.EXMSBK[i].trimmed(),
-                               q.EXMTYP[i].trimmed(), q.EXMKND[i].trimmed(), q.EXMSEQ[i].trimmed()},
+        const Receipt receipt{{.PATNUM = q.PATNUM[i].trimmed(),
+                               .EXMDAT = q.EXMDAT[i].trimmed(),
+                               .EXMSBK = q.EXMSBK[i].trimmed(),
+                               .EXMTYP = q.EXMTYP[i].trimmed(),
+                               .EXMKND = q.EXMKND[i].trimmed(),
+                               .EXMSEQ = q.EXMSEQ[i].trimmed()},
                               q.RECNUM[i].trimmed()};
         const bool onListedDay = day.isEmpty() || (day >= listed.from && day <= listed.to);
         if (onListedDay || (!q.RECNUM[i].trimmed().isEmpty() && receipts.contains(receipt)))

@@ -124,65 +124,14 @@ std::vector<PaymentRow> PaymentLines(const RIMMAGAMT& list, int n);
 // Reads the tab's list (RIMMAGAMT.ListReceiptsForClosing) into its lines.
 PaymentList ListPayments(const QString& from, const QString& to, const QString& form, const QString& filter);
 
-// ---- Row writers (one transaction each) ----
-// close: stamps date and user on the open rows; otherwise clears them on the
-// closed rows. Each returns true when its stamps changed a row in this run;
-// only then is the row's posting recorded (while his::Active()). A db error
-// leaves the row as it was.
-
-// The visit, its receipt and its charge rows of ORDDAT. days: the visit days
-// whose charge rows this run has stamped already (a second payment of the same
-// day counts as changed by this run). With openCards, a closing of a row whose day
-// or receipt has an open card request (each named there) writes nothing; it takes
-// its turn with the card events first.
-bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
-                  QStringList* openCards = nullptr);
-// The invoice or unit and, for groups "1"/"2", the visits of its claim number.
-// With openCards, a closing of a claim whose visits have an open card request
-// (each named there) writes nothing; it takes its turn with the card events first.
-// A closing holds a listed invoice or unit first (a unit of group "1" after the
-// visits of its claim, which it stamps): one cancelled or re-priced since the
-// list writes nothing, and `changedSince` says what changed. A row closed (or
-// reopened) elsewhere changes nothing and is told by its false.
-bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user,
-                QStringList* openCards = nullptr, QString* changedSince = nullptr);
-// A deposit a closing left open because its invoice or unit is not closed: named
-// as listed (`deposit`) with its claim (`claim`, "전표 …" or "청구단위 …");
-// `reopened` when the list showed the claim closed and its closing was cancelled since.
-struct OpenClaimDeposit {
-    QString deposit, claim;
-    bool reopened = false;
-};
-// The receipt. A closing holds it first: one cancelled or changed since the list
-// writes nothing, and `changedSince` says what changed. It then holds its invoice
-// or unit: one not closed (never closed, or its closing cancelled since by the
-// claims tab's cancel, which holds the receipts first) writes nothing and is told
-// in `openClaim`.
-bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user,
-                  QString* changedSince = nullptr, std::optional<OpenClaimDeposit>* openClaim = nullptr);
-// Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
-// and the item posting.
-bool ConvertGroup(const CompanyGroup& group, const QString& user);
-
-// ---- Open card requests ----
-// Named as the window of the open requests shows them. A closing leaves them to be
-// settled first: once it stamped their visit or day they could only be recorded
-// after its cancel.
-
-// Those the receipts tab's closing of the list waits for: whose money lands on a
-// day listed, and those on a receipt with a listed line, whatever day they are
-// dated (a cancel of a closed day's money sent after its closing was cancelled).
-QStringList OpenCardRequests(const PaymentList& listed);
-// Those on the visits the claims tab's closing of the open rows stamps (the
-// visits of the insurer's and the workplace's claims listed).
-QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
-
-// ---- Refusals ----
-// A rule that refuses a run: nothing is written (a run row by row writes nothing
-// from the refused row on), and `words` tell the clerk why and what to do. The
-// deposits' rules (ClaimReopened, ClaimNotClosed) refuse only the rows they name:
-// the run closes the others.
-struct Refusal {
+// ---- Rules ----
+// A rule that refuses a run or a row: nothing is written (a run row by row writes
+// nothing from the refused row on), and `words` tell the clerk why and what to do.
+// Each rule is one function of ClosingRuns.cpp that decides for itself whether it
+// applies and words its own refusal; a run asks its tab's list of them in order.
+// The deposits' rules (ClaimReopened, ClaimNotClosed) refuse only the rows they
+// name: the run closes the others.
+struct RuleRefused {
     enum class Rule {
         ChangedSinceListed,   // the day's money changed since the list was read: named what, one line each
         OpenCardRequest,      // card requests of the days or claims are open: named each
@@ -199,17 +148,67 @@ struct Refusal {
     int count = 0;
     QString words;
 };
+// What a refusal names when `rule` refused; empty otherwise.
+QStringList RefusedBy(const std::optional<RuleRefused>& refused, RuleRefused::Rule rule);
 // The refusal of a closing while card requests are open (each named as the
 // window of the open requests names it, one on its way with kCardWaiting and
 // until when); none when there are none. Its count: those the window can settle
 // now (not on their way).
-std::optional<Refusal> RefuseOpenCards(const QStringList& open);
+std::optional<RuleRefused> RefuseOpenCards(const QStringList& open);
 // How the name of a request on its way says that its desk waits for the terminal.
 extern const QString kCardWaiting;
-// The refusal of the deposits a closing left open on claims not closed, each named
-// "deposit: claim": ClaimReopened when every claim was closed when listed, else
-// ClaimNotClosed; none when there are none.
-std::optional<Refusal> RefuseOpenClaimDeposits(const std::vector<OpenClaimDeposit>& left);
+
+// ---- Row writers (one transaction each) ----
+// close: stamps date and user on the open rows; otherwise clears them on the
+// closed rows. A db error leaves the row as it was. Each says what it did in a
+// RowWrite: its stamps changed in this run (only then is its posting recorded,
+// while his::Active()), or it wrote nothing because the row was changed or
+// cancelled since the list, or because a rule refused it.
+struct RowWrite {
+    bool ours = false;                   // its stamps changed in this run
+    QString changedSince;                // what changed since the list, told with the row
+    std::optional<RuleRefused> refused;  // the rule that refused the row
+    explicit operator bool() const { return ours; }
+};
+
+// The visit, its receipt and its charge rows of ORDDAT. days: the visit days
+// whose charge rows this run has stamped already (a second payment of the same
+// day counts as changed by this run). With checkCards, a closing of a row whose day
+// or receipt has an open card request is refused (OpenCardRequest); it takes its
+// turn with the card events first.
+RowWrite WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<VisitDay>& days,
+                      bool checkCards = false);
+// The invoice or unit and, for groups "1"/"2", the visits of its claim number.
+// With checkCards, a closing of a claim whose visits have an open card request
+// is refused (OpenCardRequest); it takes its turn with the card events first.
+// A closing holds a listed invoice or unit first (a unit of group "1" after the
+// visits of its claim, which it stamps): one cancelled or re-priced since the
+// list writes nothing, and `changedSince` says what changed; a cancel likewise
+// names a deposit closed on it since. A row closed (or reopened) elsewhere
+// changes nothing and is not ours.
+RowWrite WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user, bool checkCards = false);
+// The receipt. A closing holds it first: one cancelled or changed since the list
+// writes nothing, and `changedSince` says what changed. It then holds its invoice
+// or unit: one not closed (never closed, or its closing cancelled since by the
+// claims tab's cancel, which holds the receipts first) writes nothing, refused by
+// ClaimReopened or ClaimNotClosed naming the deposit with its claim.
+RowWrite WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
+// Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
+// and the item posting.
+RowWrite ConvertGroup(const CompanyGroup& group, const QString& user);
+
+// ---- Open card requests ----
+// Named as the window of the open requests shows them. A closing leaves them to be
+// settled first: once it stamped their visit or day they could only be recorded
+// after its cancel.
+
+// Those the receipts tab's closing of the list waits for: whose money lands on a
+// day listed, and those on a receipt with a listed line, whatever day they are
+// dated (a cancel of a closed day's money sent after its closing was cancelled).
+QStringList OpenCardRequests(const PaymentList& listed);
+// Those on the visits the claims tab's closing of the open rows stamps (the
+// visits of the insurer's and the workplace's claims listed).
+QStringList OpenCardRequestsOfClaims(const std::vector<ClaimRow>& rows);
 
 // ---- Runs ----
 struct RunResult {
@@ -218,7 +217,7 @@ struct RunResult {
     QString error;         // what stopped it
     QString details;       // the system's text of what stopped it, for the box's details
     QStringList unsent;    // a posting the link refused: its row and the link's message
-    std::optional<Refusal> refusal;  // the rule that refused the run
+    std::optional<RuleRefused> refusal;  // the rule that refused the run
     // Rows listed open (on a cancel: closed) that another workstation closed,
     // reopened or changed since the list was read: left as they are, each named as
     // listed with what happened to it.
@@ -227,7 +226,7 @@ struct RunResult {
     QStringList days;
     bool closing = true;   // a closing (the words of a refusal), or its cancel
     // What the refusal names when the run was refused by rule; empty otherwise.
-    QStringList refusedBy(Refusal::Rule rule) const;
+    QStringList refusedBy(RuleRefused::Rule rule) const { return RefusedBy(refusal, rule); }
     // The message for the user: the refusal's words, or what stopped the run and
     // what was left; empty when the run ended normally.
     QString Message() const;
@@ -278,14 +277,14 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
 // changed since the list is left as it is and named in RunResult::elsewhere; a
 // closing leaves a deposit whose invoice or unit is not closed (reopened since,
 // or a unit claimed before the split date not closed yet) as it is, closes the
-// other rows and names it in the refusal (RefuseOpenClaimDeposits).
+// other rows and names it in the refusal (ClaimReopened, ClaimNotClosed).
 RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
                         const Progress& progress = {});
 // The overview tab's conversion: every group with a workplace and no closing date.
 RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress = {});
 // The receipts tab's conversion: every open payment with a payment date, closed on
 // it row by row; stopped, the row not written, at one with an open card request
-// (Refusal::Rule::OpenCardRequest). It closes each row under its own payment day,
+// (RuleRefused::Rule::OpenCardRequest). It closes each row under its own payment day,
 // as that day's closing would have, and writes no cash row: it is the
 // administrator's repair of the stamps of a range, and the cash book (whose rows
 // carry each day's balance to the next and mark a day closed for the receipts

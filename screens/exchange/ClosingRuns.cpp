@@ -1,14 +1,18 @@
-// The runs of the closing's tabs: each rule that refuses a run in a function of
-// its own, with its words; the checks first, then the stamping.
-#include "app/kit/Format.h"
+// The runs of the closing's tabs and their rules. Each rule is one function that
+// decides for itself whether it applies to the run and words its own refusal; a
+// tab's run asks its list of rules in order (the first that refuses stops it),
+// then stamps. A new rule is one function here and one line in its tab's list.
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "screens/exchange/ClosingParts.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/ClosedUnits.h"
+#include "records/claims/RIMREQTMT.h"
+#include "records/claims/RIMREQUET.h"
 #include "records/exam/CashBook.h"
 #include "records/exam/RIMMACAST.h"
 #include "records/exam/RIMMAGAMT.h"
@@ -17,21 +21,22 @@
 
 #include <QHash>
 #include <algorithm>
+#include <variant>
 
 namespace closing {
 
 namespace {
 
-using Rule = Refusal::Rule;
+using Rule = RuleRefused::Rule;
 
-// Runs one row's writer; a failure rolls that row back and stops the run.
+// Runs one transaction of the run (a row's writer, or the receipts tab's whole
+// stamping) and gives what it did; a failure rolls it back, stops the run at
+// `label` and gives none.
 template <class Fn>
-bool closingStep(RunResult& result, const QString& label, Fn&& fn)
+auto closingStep(RunResult& result, const QString& label, Fn&& fn) -> std::optional<decltype(fn())>
 {
     try {
-        if (fn())
-            ++result.changed;
-        return true;
+        return fn();
     } catch (const LinkError& e) {
         result.error = e.text;
     } catch (const std::exception& e) {
@@ -42,7 +47,17 @@ bool closingStep(RunResult& result, const QString& label, Fn&& fn)
         result.details = f.details;
     }
     result.stoppedAt = label;
-    return false;
+    return std::nullopt;
+}
+
+// A row's writer under closingStep: a row whose stamps it changed is counted.
+template <class Fn>
+std::optional<RowWrite> closingRow(RunResult& result, const QString& label, Fn&& write)
+{
+    std::optional<RowWrite> w = closingStep(result, label, std::forward<Fn>(write));
+    if (w && w->ours)
+        ++result.changed;
+    return w;
 }
 
 // What another workstation did to a listed row that a run found done.
@@ -57,11 +72,11 @@ const QString kReopenedText = QStringLiteral(" 자료가 마감이 취소처리 
 // The end of a row of the claims or deposits tab's run: a row closed, reopened,
 // cancelled or changed by another workstation since the list was read is named
 // and passed over; one this run stamped is sent and told. False stops the run.
-bool closingRowDone(RunResult& result, const QString& label, bool ours, const QString& changed, bool close,
-                    const Progress& progress)
+bool closingRowDone(RunResult& result, const QString& label, const RowWrite& w, bool close, const Progress& progress)
 {
-    if (!ours) {
-        result.elsewhere << label + QStringLiteral(": ") + (changed.isEmpty() ? closingElsewhere(close) : changed);
+    if (!w.ours) {
+        result.elsewhere << label + QStringLiteral(": ") +
+                                (w.changedSince.isEmpty() ? closingElsewhere(close) : w.changedSince);
         return true;
     }
     if (!closingFlush(result))
@@ -87,8 +102,8 @@ size_t qHash(const ClosingLine& l, size_t seed = 0)
 ClosingLine closingLine(const PaymentRow& r)
 {
     if (r.payment())
-        return {true, r.key, r.orddat, r.ordnum, r.kind};
-    return {false, r.key, r.recdat, r.recnum, {}};
+        return {.payment = true, .visit = r.key, .date = r.orddat, .number = r.ordnum, .kind = r.kind};
+    return {.payment = false, .visit = r.key, .date = r.recdat, .number = r.recnum, .kind = {}};
 }
 
 // Two readings of one line differ in its amount, what it owes or its closing stamp.
@@ -144,26 +159,56 @@ QStringList closingChanges(const std::vector<PaymentRow>& seen, const std::vecto
 // ---- The rules of the receipts tab ----
 // Each is read inside the run's transaction, after its turn with the money events.
 
+// What the receipts tab's rules read of a run: the list as the tab showed it, and
+// the lines it stamps with the days they are closed on, oldest first.
+struct PaymentRun {
+    const PaymentList& listed;
+    bool close = true;
+    QString date;
+    QStringList days;
+    int lines = 0;
+    // The first day the run closes (a closing without lines: its date).
+    QString first() const { return days.isEmpty() ? date : days.front(); }
+};
+
 // The day's money as listed: what changed since (paid, refunded, cancelled,
 // closed elsewhere) is named, one line each.
-std::optional<Refusal> changedSinceListed(const PaymentList& listed, const PaymentList& now, bool close)
+std::optional<RuleRefused> changedSinceListed(const PaymentRun& run)
 {
-    const QStringList changes = closingChanges(listed.rows, now.rows);
+    const PaymentList& listed = run.listed;
+    const QStringList changes =
+        closingChanges(listed.rows, ListPayments(listed.from, listed.to, listed.form, listed.filter).rows);
     if (changes.isEmpty())
         return std::nullopt;
-    return Refusal{Rule::ChangedSinceListed, changes, 0,
-                   (close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
-                          : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
-                       QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
-                       QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오.")};
+    return RuleRefused{
+        .rule = Rule::ChangedSinceListed,
+        .named = changes,
+        .words =
+            (run.close ? QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감하지 않았습니다.")
+                       : QStringLiteral("조회한 뒤에 다른 곳에서 수납 자료가 바뀌어 마감을 취소하지 않았습니다.")) +
+            QStringLiteral("\r\n\r\n") + changes.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n\r\n바뀐 자료를 다시 조회하였습니다. 확인한 뒤 다시 하십시오."),
+    };
+}
+
+// A closing leaves the days' open card requests to be settled first: once it
+// stamped their day or receipt they could only be recorded after its cancel.
+std::optional<RuleRefused> openCardsOfDays(const PaymentRun& run)
+{
+    if (!run.close)
+        return std::nullopt;
+    return RefuseOpenCards(OpenCardRequests(run.listed));
 }
 
 // The cash book is a chain, each day carrying the balance before it: no day is
 // closed while an earlier one still holds open money (of the form).
-std::optional<Refusal> earlierDayOpen(const QString& first, const QString& form)
+std::optional<RuleRefused> earlierDayOpen(const PaymentRun& run)
 {
+    if (!run.close || run.days.isEmpty())
+        return std::nullopt;
+    const QString first = run.first();
     RIMMAGAMT open;
-    const int n = open.ListOpenPaymentDays(first, form);
+    const int n = open.ListOpenPaymentDays(first, run.listed.form);
     QStringList days;
     for (int i = 0; i < n; ++i)
         days << open.ORDDAT[i].trimmed();
@@ -174,68 +219,190 @@ std::optional<Refusal> earlierDayOpen(const QString& first, const QString& form)
         named << fmt::Dashed(d);
     if (days.size() > 5)
         named << QStringLiteral("외 %1일").arg(days.size() - 5);
-    return Refusal{Rule::EarlierDayOpen, days, 0,
-                   QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
-                           .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
-                       QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 "
-                                      "마감하십시오.")
-                           .arg(fmt::Dashed(days.front()))};
+    return RuleRefused{
+        .rule = Rule::EarlierDayOpen,
+        .named = days,
+        .words = QStringLiteral("%1 수납 자료가 마감되지 않아 %2 수납 자료를 마감하지 않았습니다.")
+                     .arg(named.join(QStringLiteral(", ")), fmt::Dashed(first)) +
+                 QStringLiteral("\r\n\r\n수납은 그 날짜로 마감됩니다. 조회일자를 %1부터 하여 다시 조회한 뒤 "
+                                "마감하십시오.")
+                     .arg(fmt::Dashed(days.front())),
+    };
 }
 
 // A day is closed or reopened only while no later day's closing stands on it:
-// the closing and its cancel ask the same.
-std::optional<Refusal> laterDayClosed(const QString& first, bool close)
+// the closing and its cancel ask the same (a closing without lines closes no day).
+std::optional<RuleRefused> laterDayClosed(const PaymentRun& run)
 {
+    if (run.close && run.days.isEmpty())
+        return std::nullopt;
+    const QString first = run.first();
     const QString laterDay = LaterClosing(first);
     if (laterDay.isEmpty())
         return std::nullopt;
     const QString held = fmt::Dashed(first), later = fmt::Dashed(laterDay);
-    return Refusal{Rule::LaterDayClosed,
-                   {laterDay},
-                   0,
-                   close ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
-                                          "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
-                               .arg(later, held)
-                         : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 다시 "
-                                          "작업하세요!!! (%2 마감)")
-                               .arg(held, later)};
+    return RuleRefused{
+        .rule = Rule::LaterDayClosed,
+        .named = {laterDay},
+        .words = run.close ? QStringLiteral("%1 마감이 되어 있어 %2 수납 자료를 마감하지 않았습니다.\r\n\r\n"
+                                            "%1 마감을 취소한 뒤 %2부터 날짜 차례로 다시 마감하십시오.")
+                                 .arg(later, held)
+                           : QStringLiteral("%1 이후 마감된 자료가 있습니다.\r\n\r\n%1 이후 마감된 자료를 취소 후 "
+                                            "다시 작업하세요!!! (%2 마감)")
+                                 .arg(held, later),
+    };
 }
 
 // The day's cash row goes with the last of its closed money: a cancel whose list
 // does not show all of the day's closed payments (another form, another range)
 // keeps the day closed.
-std::optional<Refusal> cancelMissingClosed(const QString& date, int lines)
+std::optional<RuleRefused> cancelMissingClosed(const PaymentRun& run)
 {
-    int closedThatDay = 0;
-    for (const PaymentRow& r : ListPayments(date, date, QString(), QStringLiteral("Y")).rows)
-        if (r.payment() && r.magdat == date)
-            ++closedThatDay;
-    if (closedThatDay == lines)
+    if (run.close)
         return std::nullopt;
-    const int unlisted = closedThatDay - lines;
-    return Refusal{Rule::CancelMissingClosed,
-                   {},
-                   unlisted,
-                   QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
-                                  "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
-                       .arg(fmt::Dashed(date))
-                       .arg(unlisted)};
+    int closedThatDay = 0;
+    for (const PaymentRow& r : ListPayments(run.date, run.date, QString(), QStringLiteral("Y")).rows)
+        if (r.payment() && r.magdat == run.date)
+            ++closedThatDay;
+    if (closedThatDay == run.lines)
+        return std::nullopt;
+    const int unlisted = closedThatDay - run.lines;
+    return RuleRefused{
+        .rule = Rule::CancelMissingClosed,
+        .count = unlisted,
+        .words = QStringLiteral("%1 마감된 수납 자료 가운데 %2건이 조회되지 않아 마감을 취소하지 않았습니다.\r\n\r\n"
+                                "조회일자를 %1(으)로, \"마감\" 또는 \"전체\"를 골라 다시 조회한 뒤 취소하십시오.")
+                     .arg(fmt::Dashed(run.date))
+                     .arg(unlisted),
+    };
 }
 
-// ---- The rule of the claims tab's cancel ----
+// The receipts tab's rules, in the order they are asked.
+constexpr std::optional<RuleRefused> (*kPaymentRules[])(const PaymentRun&) = {
+    changedSinceListed, openCardsOfDays, earlierDayOpen, laterDayClosed, cancelMissingClosed,
+};
 
-// The deposits tab lists the deposits of closed claims only: their closings go first.
-std::optional<Refusal> depositsClosed(const std::vector<ClaimRow>& rows, const QString& date)
+// ---- The rules of the claims tab ----
+
+// What the claims tab's rules read of a run: the rows as listed.
+struct ClaimRun {
+    const std::vector<ClaimRow>& rows;
+    bool close = true;
+    QString date;
+};
+
+// A closing leaves the open card requests on the visits of its claims to be settled first.
+std::optional<RuleRefused> openCardsOfClaims(const ClaimRun& run)
 {
+    if (!run.close)
+        return std::nullopt;
+    return RefuseOpenCards(OpenCardRequestsOfClaims(run.rows));
+}
+
+// The deposits tab lists the deposits of closed claims only: a cancel waits for
+// their closings to be cancelled first.
+std::optional<RuleRefused> depositsClosed(const ClaimRun& run)
+{
+    if (run.close)
+        return std::nullopt;
     QStringList closed;
-    for (const ClaimRow& r : rows)
+    for (const ClaimRow& r : run.rows)
         if (!r.taxdat.isEmpty() && r.closed)
             for (const QString& d : claims::HoldClosedDeposits(IsInvoiceGroup(r.group), r.reqknd, r.taxdat, r.taxnum))
-                closed << (r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label) +
+                closed << (r.label.isEmpty() ? closingClaimLabel(run.date, r.taxdat, r.taxnum) : r.label) +
                               QStringLiteral(": ") + d;
     if (closed.isEmpty())
         return std::nullopt;
-    return Refusal{Rule::DepositsClosed, closed, 0, claims::closedDepositsOfClaimsRefusal(closed)};
+    return RuleRefused{
+        .rule = Rule::DepositsClosed,
+        .named = closed,
+        .words = QStringLiteral("입금일자별 마감에서 마감된 입금이 있어 청구 마감을 취소하지 않았습니다.\r\n\r\n") +
+                 closed.join(QStringLiteral("\r\n")) +
+                 QStringLiteral("\r\n\r\n일일마감의 \"기간별매출대장 입금일자별 마감\" 탭에서 그 입금의 마감을 "
+                                "취소를 하신 후 취소하실 수 있습니다. 취소된 자료는 없습니다."),
+    };
+}
+
+// The claims tab's rules, in the order they are asked.
+constexpr std::optional<RuleRefused> (*kClaimRules[])(const ClaimRun&) = {openCardsOfClaims, depositsClosed};
+
+// The first of a tab's rules that refuses the run; none when none does.
+template <class Rules, class Run>
+std::optional<RuleRefused> firstRefusal(const Rules& rules, const Run& run)
+{
+    for (const auto rule : rules)
+        if (std::optional<RuleRefused> r = rule(run))
+            return r;
+    return std::nullopt;
+}
+
+// ---- The rule of the deposits tab ----
+
+}  // namespace
+
+std::optional<RuleRefused> claimNotClosed(const DepositRow& r, const QString& date)
+{
+    const bool invoice = IsInvoiceGroup(r.group);
+    RIMREQTMT ofInvoice;
+    RIMREQUET ofUnit;
+    const bool closed =
+        invoice ? ofInvoice.HoldByKey(r.taxdat, r.taxnum) > 0 && !ofInvoice.MAGDAT.text().trimmed().isEmpty()
+                : ofUnit.HoldByKey(r.reqknd, r.taxdat, r.taxnum) > 0 && !ofUnit.MAGDAT.text().trimmed().isEmpty();
+    if (closed)
+        return std::nullopt;
+    const QString deposit = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
+    const QString claim =
+        (invoice ? QStringLiteral("전표 ") : QStringLiteral("청구단위 ")) + r.taxdat + u'-' + r.taxnum;
+    // A row's words are its sentence; the run's refusal joins its rows' (openClaimDeposits).
+    return RuleRefused{
+        .rule = r.claimClosed ? Rule::ClaimReopened : Rule::ClaimNotClosed,
+        .named = {deposit + QStringLiteral(": ") + claim},
+        .words = (r.claimClosed ? QStringLiteral("조회한 뒤에 다른 곳에서 %1의 청구 마감이 취소되어 그 입금을 마감하지 "
+                                                 "않았습니다.")
+                                : QStringLiteral("%1의 청구가 아직 마감되지 않아 그 입금을 마감하지 않았습니다."))
+                     .arg(claim) +
+                 QStringLiteral("\r\n\r\n") + deposit,
+    };
+}
+
+namespace {
+
+// The refusal of the deposits a closing left open, of its rows' refusals: one
+// deposit its own sentence, several each named with its claim; what to do last.
+std::optional<RuleRefused> openClaimDeposits(const std::vector<RuleRefused>& rows)
+{
+    if (rows.empty())
+        return std::nullopt;
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    std::vector<const RuleRefused*> reopened, notClosed;
+    for (const RuleRefused& d : rows)
+        (d.rule == Rule::ClaimReopened ? reopened : notClosed).push_back(&d);
+    auto told = [&](const std::vector<const RuleRefused*>& of, const QString& many) {
+        if (of.size() == 1)
+            return of.front()->words;
+        QStringList lines;
+        for (const RuleRefused* d : of)
+            lines << d->named;
+        return many + paragraph + lines.join(QStringLiteral("\r\n"));
+    };
+    QStringList parts;
+    if (!reopened.empty())
+        parts << told(reopened,
+                      QStringLiteral("조회한 뒤에 다른 곳에서 청구 마감이 취소되어 다음 입금을 마감하지 않았습니다."));
+    if (!notClosed.empty())
+        parts << told(notClosed, QStringLiteral("청구가 아직 마감되지 않아 다음 입금을 마감하지 않았습니다."));
+    parts << (notClosed.empty() ? QStringLiteral("\"사업장 및 공단청구 마감\" 탭에서 청구를 다시 마감한 뒤 "
+                                                 "입금을 다시 조회하여 마감하십시오.")
+                                : QStringLiteral("\"사업장 및 공단청구 마감\" 탭에서 청구를 마감한 뒤 "
+                                                 "입금을 다시 조회하여 마감하십시오."));
+    QStringList named;
+    for (const RuleRefused& d : rows)
+        named << d.named;
+    return RuleRefused{
+        .rule = notClosed.empty() ? Rule::ClaimReopened : Rule::ClaimNotClosed,
+        .named = named,
+        .words = parts.join(paragraph),
+    };
 }
 
 // The lines a receipts tab's run stamps: a closing the open payments, a cancel
@@ -248,28 +415,6 @@ std::vector<const PaymentRow*> stampedLines(const PaymentList& listed, bool clos
             (close ? !r.closed : r.closed && r.magdat == date))
             lines.push_back(&r);
     return lines;
-}
-
-// The receipts tab's checks, in their order, on what the run's transaction reads
-// now: the first rule that holds refuses the run.
-std::optional<Refusal> refusePayments(const PaymentList& listed, bool close, const QString& date,
-                                      const QStringList& days, int lines)
-{
-    if (auto r = changedSinceListed(listed, ListPayments(listed.from, listed.to, listed.form, listed.filter), close))
-        return r;
-    if (close)
-        if (auto r = RefuseOpenCards(OpenCardRequests(listed)))
-            return r;
-    const QString first = days.isEmpty() ? date : days.front();
-    if (close && !days.isEmpty())
-        if (auto r = earlierDayOpen(first, listed.form))
-            return r;
-    if (!close || !days.isEmpty())
-        if (auto r = laterDayClosed(first, close))
-            return r;
-    if (!close)
-        return cancelMissingClosed(date, lines);
-    return std::nullopt;
 }
 
 // What a receipts tab's run wrote: nothing, only the day's cash row (a cancel of
@@ -332,7 +477,7 @@ Stamped stampPayments(const PaymentList& listed, const std::vector<const Payment
 
 }  // namespace
 
-std::optional<Refusal> RefuseOpenCards(const QStringList& open)
+std::optional<RuleRefused> RefuseOpenCards(const QStringList& open)
 {
     if (open.isEmpty())
         return std::nullopt;
@@ -349,15 +494,19 @@ std::optional<Refusal> RefuseOpenCards(const QStringList& open)
     if (settleable > 0)
         then += (then.isEmpty() ? QString() : QStringLiteral("\r\n그 밖의 요청은 ")) +
                 QStringLiteral("수납관리의 [미결카드]에서 단말기의 결과를 확인하여 정리한 뒤 마감하십시오.");
-    return Refusal{
-        Rule::OpenCardRequest, open, settleable,
-        QStringLiteral("카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
-            open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then};
+    return RuleRefused{
+        .rule = Rule::OpenCardRequest,
+        .named = open,
+        .count = settleable,
+        .words = QStringLiteral(
+                     "카드 단말기에 요청한 뒤 결과가 기록되지 않은 카드요청이 있어 마감하지 않았습니다.\r\n\r\n") +
+                 open.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + then,
+    };
 }
 
-QStringList RunResult::refusedBy(Refusal::Rule rule) const
+QStringList RefusedBy(const std::optional<RuleRefused>& refused, RuleRefused::Rule rule)
 {
-    return refusal && refusal->rule == rule ? refusal->named : QStringList();
+    return refused && refused->rule == rule ? refused->named : QStringList();
 }
 
 QString RunResult::Message() const
@@ -417,21 +566,23 @@ RunResult ClosePayments(const PaymentList& listed, bool close, const QString& da
     }
     days.sort();
     QStringList done;
-    Stamped stamped = Stamped::Nothing;
-    closingStep(result, fmt::Dashed(date), [&] {
+    const PaymentRun run{.listed = listed, .close = close, .date = date, .days = days, .lines = int(lines.size())};
+    // The checks, then the stamping, in one transaction: refused by a rule, or what it stamped.
+    const std::optional<std::variant<RuleRefused, Stamped>> ran = closingStep(result, fmt::Dashed(date), [&] {
         db::TransactionScope tx;
         // In turn with every money event (they take this lock first), so that what the
         // checks read stays as it is to the commit.
         RIMMAGAMT::TakeTurn();
-        result.refusal = refusePayments(listed, close, date, days, int(lines.size()));
-        if (result.refusal)
-            return false;
+        if (std::optional<RuleRefused> refused = firstRefusal(kPaymentRules, run))
+            return std::variant<RuleRefused, Stamped>(std::move(*refused));
         const Stamped wrote = stampPayments(listed, lines, days, cashOf, close, date, user, done);
         if (wrote != Stamped::Nothing)
             tx.commit();
-        stamped = wrote;
-        return false;  // counted below: the lines, or the day reopened
+        return std::variant<RuleRefused, Stamped>(wrote);
     });
+    if (ran && std::holds_alternative<RuleRefused>(*ran))
+        result.refusal = std::get<RuleRefused>(*ran);
+    const Stamped stamped = ran && std::holds_alternative<Stamped>(*ran) ? std::get<Stamped>(*ran) : Stamped::Nothing;
     const bool committed = stamped == Stamped::Lines;
     result.changed = committed ? int(lines.size()) : stamped == Stamped::DayReopened ? 1 : 0;
     if (stamped != Stamped::Nothing)
@@ -450,11 +601,10 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
 {
     RunResult result;
     result.closing = close;
-    if (close) {
-        result.refusal = RefuseOpenCards(OpenCardRequestsOfClaims(rows));
-    } else {
+    {
+        // Read in a transaction of its own, which holds the deposits a cancel asks of.
         db::TransactionScope readOnly;
-        result.refusal = depositsClosed(rows, date);
+        result.refusal = firstRefusal(kClaimRules, ClaimRun{.rows = rows, .close = close, .date = date});
     }
     if (result.refusal)
         return result;
@@ -463,18 +613,17 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
     for (const ClaimRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
-        QStringList open;
-        QString changed;
         const QString label = r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) : r.label;
-        bool ours = false;
-        if (!closingStep(result, label, [&] { return ours = WriteClaim(r, close, date, user, &open, &changed); }))
+        const std::optional<RowWrite> w =
+            closingRow(result, label, [&] { return WriteClaim(r, close, date, user, true); });
+        if (!w)
             break;
-        if (!open.isEmpty()) {
+        if (w->refused) {
             // A card request of its visits was opened since the check above.
-            result.refusal = RefuseOpenCards(open);
+            result.refusal = w->refused;
             break;
         }
-        if (!closingRowDone(result, label, ours, changed, close, progress))
+        if (!closingRowDone(result, label, *w, close, progress))
             break;
     }
     return result;
@@ -488,26 +637,23 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
     if (!closingFlush(result))
         return result;
     // Deposits whose claim is not closed are left open, each on its own: the others close.
-    std::vector<OpenClaimDeposit> left;
+    std::vector<RuleRefused> left;
     for (const DepositRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         const QString label =
             r.label.isEmpty() ? closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum : r.label;
-        bool ours = false;
-        QString changed;
-        std::optional<OpenClaimDeposit> openClaim;
-        if (!closingStep(result, label,
-                         [&] { return ours = WriteDeposit(r, close, date, user, &changed, &openClaim); }))
+        const std::optional<RowWrite> w = closingRow(result, label, [&] { return WriteDeposit(r, close, date, user); });
+        if (!w)
             break;
-        if (openClaim) {
-            left.push_back(*openClaim);
+        if (w->refused) {
+            left.push_back(*w->refused);
             continue;
         }
-        if (!closingRowDone(result, label, ours, changed, close, progress))
+        if (!closingRowDone(result, label, *w, close, progress))
             break;
     }
-    result.refusal = RefuseOpenClaimDeposits(left);
+    result.refusal = openClaimDeposits(left);
     return result;
 }
 
@@ -520,7 +666,7 @@ RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& 
         if (g.custcd.trimmed().isEmpty() || !g.magdat.trimmed().isEmpty())
             continue;
         const QString label = fmt::Dashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm;
-        if (!closingStep(result, label, [&] { return ConvertGroup(g, user); }) || !closingFlush(result))
+        if (!closingRow(result, label, [&] { return ConvertGroup(g, user); }) || !closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + kClosedText);
@@ -554,11 +700,12 @@ RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& us
         if (r.rcpdat.isEmpty() || r.key.PATNUM.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
-        QStringList open;
-        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days, &open); }))
+        const std::optional<RowWrite> w =
+            closingRow(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days, true); });
+        if (!w)
             break;
-        if (!open.isEmpty()) {
-            result.refusal = RefuseOpenCards(open);
+        if (w->refused) {
+            result.refusal = w->refused;
             break;
         }
         if (!closingFlush(result))

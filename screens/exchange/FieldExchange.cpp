@@ -2,7 +2,7 @@
 #include "app/shell/Messages.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"

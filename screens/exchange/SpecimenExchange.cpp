@@ -64,9 +64,17 @@ void specxRegister(const SpecimenVisit& v, RunOutcome& out)
 
 his::Order specxOrder(const SpecimenVisit& v, const RIMEXAMMT& items, int i)
 {
-    return {v.day.PATNUM, v.day.ORDDAT, v.day.EXMSEQ, his::InOut(v.day.EXMTYP),
-            his::SpecimenType(items.SPCTYP[i], items.SOUCOD[i]), items.ORDNUM[i], items.SOUCOD[i],
-            items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]};
+    return {.PATNUM = v.day.PATNUM,
+            .ORDDAT = v.day.ORDDAT,
+            .EXMSEQ = v.day.EXMSEQ,
+            .inOut = his::InOut(v.day.EXMTYP),
+            .specimenType = his::SpecimenType(items.SPCTYP[i], items.SOUCOD[i]),
+            .ORDNUM = items.ORDNUM[i],
+            .SOUCOD = items.SOUCOD[i],
+            .SLPCD3 = items.SLPCD3[i],
+            .ROMCD3 = items.ROMCD3[i],
+            .SPCNO1 = items.SPCNO1[i],
+            .SPCOD3 = items.SPCOD3[i]};
 }
 
 // The panel of a visit's download: the sub-items counted positive, and the
@@ -105,8 +113,8 @@ bool specxDownloadItem(const SpecimenVisit& v, const RIMEXAMMT& items, int i, Ma
         return false;
     }
     for (const QString& reply : {read.value, field.value})
-        if (const QString why = ReplyRefusal(reply); !why.isEmpty()) {
-            out.failed << who + QStringLiteral(": ") + why;
+        if (const std::optional<qvs::Refused> why = ReplyRefusal(reply)) {
+            out.failed << who + QStringLiteral(": ") + why->words;
             return false;
         }
     const QueueRecord q = ParseQueue(read.value);
@@ -219,8 +227,13 @@ std::vector<OrderItem> ListOrderItems(const VisitDay& day, const QString& slipGr
     RIMEXAMMT items;
     const int n = items.ListItemsBySlipGroup(day, slipGroup, {});
     for (int i = 0; i < n; ++i)
-        out.push_back({items.EXMNME[i], items.SPCNO1[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCOD3[i],
-                       items.TUBCD3[i], items.SPCTYP[i]});
+        out.push_back({.EXMNME = items.EXMNME[i],
+                       .SPCNO1 = items.SPCNO1[i],
+                       .SLPCD3 = items.SLPCD3[i],
+                       .ROMCD3 = items.ROMCD3[i],
+                       .SPCOD3 = items.SPCOD3[i],
+                       .TUBCD3 = items.TUBCD3[i],
+                       .SPCTYP = items.SPCTYP[i]});
     return out;
 }
 
@@ -230,9 +243,12 @@ std::vector<ResultItem> ListResultItems(const VisitDay& day, const QString& slip
     RIMEXAMMT items;
     const int n = items.ListSlipItems(day, slipGroup, {});
     for (int i = 0; i < n; ++i)
-        out.push_back({items.EXMNME[i], items.RESLT1[i],
-                       ReadTextIMEXAMMT(day, items.ORDNUM[i], {}, QStringLiteral("TXT2")), items.SPCNO1[i],
-                       items.ORDNUM[i], items.EXMCOD[i]});
+        out.push_back({.EXMNME = items.EXMNME[i],
+                       .RESLT1 = items.RESLT1[i],
+                       .RESLT2 = ReadTextIMEXAMMT(day, items.ORDNUM[i], {}, QStringLiteral("TXT2")),
+                       .SPCNO1 = items.SPCNO1[i],
+                       .ORDNUM = items.ORDNUM[i],
+                       .EXMCOD = items.EXMCOD[i]});
     return out;
 }
 
@@ -293,7 +309,7 @@ QueueRecord ParseQueue(const QString& value)
     return q;
 }
 
-QString ReplyRefusal(const QString& reply)
+std::optional<qvs::Refused> ReplyRefusal(const QString& reply)
 {
     static const QString refused = QStringLiteral("검사실의 응답이 한글 코드(949)로 읽히지 않아 저장하지 않았습니다.");
     bool singleBytes = true, high = false;
@@ -324,7 +340,7 @@ QString ReplyRefusal(const QString& reply)
         if (paired && hangul)
             return refused;
     }
-    return {};
+    return std::nullopt;
 }
 
 bool SubItemPositive(const QString& result)

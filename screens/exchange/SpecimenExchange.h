@@ -3,11 +3,13 @@
 // the marked visits to the hospital's queue, their results back into the item
 // rows, one item's specimen data cleared, and results corrected by hand.
 // Nothing is sent where the hospital link is not active.
-#include "records/visit/VisitKey.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
+#include "platform/core/Refused.h"
+#include "records/visit/VisitKey.h"
 
 namespace specx {
 
@@ -85,7 +87,7 @@ QueueRecord ParseQueue(const QString& value);
 // code page 949 lacks or control characters (bytes of another code page, or
 // noise), or the bytes of code page 949 read as single-byte characters
 // ("¾ç¼º ¼Ò°ß" for "양성 소견").
-QString ReplyRefusal(const QString& reply);
+std::optional<qvs::Refused> ReplyRefusal(const QString& reply);
 
 // Which download maps a result: the visit tab's, or the one item's.
 enum class Mapping { Visit, Item };

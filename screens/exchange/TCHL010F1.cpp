@@ -2,10 +2,10 @@
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/exchange/CodeExchange.h"
 #include "ui_TCHL010F1.h"
@@ -207,7 +207,7 @@ std::vector<fieldx::ListedVisit> TCHL010F1::markedVisits(Tab tab) const
         const fieldx::Candidate& c = rows[i];
         if (tab == Tab::Results && c.day.PATNUM.trimmed().isEmpty())
             continue;
-        out.push_back({c.day, c.PATNME, c.RESNO, c.EXAMYY, i + 1});
+        out.push_back({.day = c.day, .name = c.PATNME, .RESNO = c.RESNO, .EXAMYY = c.EXAMYY, .row = i + 1});
     }
     return out;
 }

@@ -1,11 +1,11 @@
 #include "screens/exchange/TCHL020F1.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TCHL020F1.h"
 

@@ -1,6 +1,6 @@
 #include "screens/exchange/TCLO010F1.h"
 #include "app/kit/Radios.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TCLO010F1.h"
 
@@ -578,7 +578,7 @@ std::vector<ListPart> TCLO010F1::ExcelSheets() const
 {
     const QString date = ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd"));
     auto part = [&](const StringGrid* g, const char* title) {
-        return ListPart{report::RowSource::fromGrid(*g), {date + QString::fromUtf8(title)}};
+        return ListPart{report::RowSource::fromGrid(*g), {.title = date + QString::fromUtf8(title)}};
     };
     switch (ui->PageControl1->currentIndex()) {
     case OverviewTab:
@@ -623,7 +623,7 @@ void TCLO010F1::bbt_insertClick()
             result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
         }
     }
-    if (!result.refusedBy(closing::Refusal::Rule::OpenCardRequest).isEmpty()) {
+    if (!result.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).isEmpty()) {
         qvs::showMessage(this, result.Message());
         bbt_SelectClick();
         // Requests all on their way leave the window nothing to settle yet.

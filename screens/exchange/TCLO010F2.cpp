@@ -1,5 +1,5 @@
 #include "screens/exchange/TCLO010F2.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -24,24 +24,24 @@ struct SummaryNames {
     const char* institution;
 };
 
-const SummaryNames kInHouse = {"QuickRep1",
-                               "1",
-                               " 내원수입금 일일 집계표 ",
-                               "ql_magdt1",
-                               {"ql_seqnum", "ql_custnm", "ql_kndnme", "ql_patcnt", "ql_pkgamt", "ql_cstamt",
-                                "ql_insamt", "ql_casamt", "ql_cadamt", "ql_remark"},
-                               "ql_toplin",
-                               {"ql_totcnt", "ql_totpkg", "ql_totcst", "ql_totins", "ql_totcas", "ql_totcad"},
-                               "ql_Locatenm"};
-const SummaryNames kField = {"QuickRep3",
-                             "3",
-                             " 출장수입금 일일 집계표 ",
-                             "ql_magdt3",
-                             {"ql_seqno3", "ql_cstnm3", "ql_kndnm3", "ql_patcn3", "ql_pkgam3", "ql_cstam3",
-                              "ql_insam3", "ql_casam3", "ql_cadam3", "ql_remak3"},
-                             "ql_topli3",
-                             {"ql_totcn3", "ql_totpk3", "ql_totcs3", "ql_totin3", "ql_totca3", "ql_totcd3"},
-                             "ql_Locatenm3"};
+const SummaryNames kInHouse = {.report = "QuickRep1",
+                               .suffix = "1",
+                               .title = " 내원수입금 일일 집계표 ",
+                               .closingDate = "ql_magdt1",
+                               .cells = {"ql_seqnum", "ql_custnm", "ql_kndnme", "ql_patcnt", "ql_pkgamt", "ql_cstamt",
+                                         "ql_insamt", "ql_casamt", "ql_cadamt", "ql_remark"},
+                               .rule = "ql_toplin",
+                               .totals = {"ql_totcnt", "ql_totpkg", "ql_totcst", "ql_totins", "ql_totcas", "ql_totcad"},
+                               .institution = "ql_Locatenm"};
+const SummaryNames kField = {.report = "QuickRep3",
+                             .suffix = "3",
+                             .title = " 출장수입금 일일 집계표 ",
+                             .closingDate = "ql_magdt3",
+                             .cells = {"ql_seqno3", "ql_cstnm3", "ql_kndnm3", "ql_patcn3", "ql_pkgam3", "ql_cstam3",
+                                       "ql_insam3", "ql_casam3", "ql_cadam3", "ql_remak3"},
+                             .rule = "ql_topli3",
+                             .totals = {"ql_totcn3", "ql_totpk3", "ql_totcs3", "ql_totin3", "ql_totca3", "ql_totcd3"},
+                             .institution = "ql_Locatenm3"};
 
 const SummaryNames& namesOf(SummaryPage page) { return page == SummaryPage::InHouse ? kInHouse : kField; }
 
@@ -91,10 +91,18 @@ void addSummaryPage(report::Form& form, const SummaryNames& n)
                       QString::fromUtf8(boxes[i]))
             .setAlign(Align::Center);
     struct Head { const char* text; double left, top, width; };
-    const Head heads[] = {{"순번", 0, 26, 12},          {"사업장명", 12, 26, 60},   {"검진종류", 72, 26, 30},
-                          {"인원수", 102, 26, 15},      {"총발생금액", 117, 26, 28}, {"미납금액", 145, 22, 56},
-                          {"사업장금액", 145, 28, 28},  {"공단금액", 173, 28, 28},  {"수납금액", 201, 22, 50},
-                          {"현금수납", 201, 28, 25},    {"카드수납", 226, 28, 25},  {"비        고", 251, 26, 26}};
+    const Head heads[] = {{.text = "순번", .left = 0, .top = 26, .width = 12},
+                          {.text = "사업장명", .left = 12, .top = 26, .width = 60},
+                          {.text = "검진종류", .left = 72, .top = 26, .width = 30},
+                          {.text = "인원수", .left = 102, .top = 26, .width = 15},
+                          {.text = "총발생금액", .left = 117, .top = 26, .width = 28},
+                          {.text = "미납금액", .left = 145, .top = 22, .width = 56},
+                          {.text = "사업장금액", .left = 145, .top = 28, .width = 28},
+                          {.text = "공단금액", .left = 173, .top = 28, .width = 28},
+                          {.text = "수납금액", .left = 201, .top = 22, .width = 50},
+                          {.text = "현금수납", .left = 201, .top = 28, .width = 25},
+                          {.text = "카드수납", .left = 226, .top = 28, .width = 25},
+                          {.text = "비        고", .left = 251, .top = 26, .width = 26}};
     for (int i = 0; i < int(std::size(heads)); ++i)
         head.addLabel(QStringLiteral("ql_h%1_%2").arg(QLatin1String(n.suffix)).arg(i),
                       {heads[i].left, heads[i].top, heads[i].width, 4}, QString::fromUtf8(heads[i].text))
@@ -155,13 +163,13 @@ void addDepositPage(report::Form& form)
     head.addLabel(QStringLiteral("ql_magdt2"), {20, 16, 30, 4});
     struct Col { const char* head; const char* label; double left, width; Align align; };
     // The detail's second column is a fixed text; the others come from source columns 0 to 5.
-    const Col cols[] = {{"마감일자", "ql_magdat", 0, 24, Align::Center},
-                        {"구    분", nullptr, 24, 34, Align::Center},
-                        {"이월금액", "ql_caramt", 58, 26, Align::Right},
-                        {"수입총액", "ql_cahamt", 84, 26, Align::Right},
-                        {"입금총액", "ql_recamt", 110, 26, Align::Right},
-                        {"잔    액", "ql_balamt", 136, 26, Align::Right},
-                        {"비    고", "ql_remak2", 162, 28, Align::Left}};
+    const Col cols[] = {{.head = "마감일자", .label = "ql_magdat", .left = 0, .width = 24, .align = Align::Center},
+                        {.head = "구    분", .label = nullptr, .left = 24, .width = 34, .align = Align::Center},
+                        {.head = "이월금액", .label = "ql_caramt", .left = 58, .width = 26, .align = Align::Right},
+                        {.head = "수입총액", .label = "ql_cahamt", .left = 84, .width = 26, .align = Align::Right},
+                        {.head = "입금총액", .label = "ql_recamt", .left = 110, .width = 26, .align = Align::Right},
+                        {.head = "잔    액", .label = "ql_balamt", .left = 136, .width = 26, .align = Align::Right},
+                        {.head = "비    고", .label = "ql_remak2", .left = 162, .width = 28, .align = Align::Left}};
     for (int i = 0; i < int(std::size(cols)); ++i)
         head.addLabel(QStringLiteral("ql_h2_%1").arg(i), {cols[i].left, 26, cols[i].width, 4},
                       QString::fromUtf8(cols[i].head))

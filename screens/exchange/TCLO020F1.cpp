@@ -1,5 +1,5 @@
 #include "screens/exchange/TCLO020F1.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TCLO020F1.h"
 

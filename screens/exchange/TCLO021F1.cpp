@@ -1,5 +1,5 @@
 #include "screens/exchange/TCLO021F1.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "ui_TCLO021F1.h"
 
 #include "app/common/Utilities.h"

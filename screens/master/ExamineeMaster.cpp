@@ -65,24 +65,24 @@ bool IsAdministrator()
     return !admin.isEmpty() && G_UserId.trimmed().toUpper() == admin;
 }
 
-std::optional<Refusal> CheckEntries(const IMPATBATRow& row, const QString& newResno)
+std::optional<qvs::Refused> CheckEntries(const IMPATBATRow& row, const QString& newResno)
 {
     if (row.PATNME.isEmpty())
-        return Refusal{QStringLiteral("수진자명이 없습니다."), QStringLiteral("ed_patnme")};
+        return qvs::Refused(QStringLiteral("수진자명이 없습니다."), QStringLiteral("ed_patnme"));
     if (row.RESNO.isEmpty())
-        return Refusal{QStringLiteral("주민등록번호가 없습니다."), QStringLiteral("me_resno")};
+        return qvs::Refused(QStringLiteral("주민등록번호가 없습니다."), QStringLiteral("me_resno"));
     if (row.CUSTCD.isEmpty() || row.CUSTNM.isEmpty())
-        return Refusal{QStringLiteral("사업장명이 없습니다."), QStringLiteral("ed_custcd")};
+        return qvs::Refused(QStringLiteral("사업장명이 없습니다."), QStringLiteral("ed_custcd"));
     if (!ima050IsResidentNo(row.RESNO))
-        return Refusal{QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno")};
+        return qvs::Refused(QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno"));
     if (!newResno.isEmpty() && !ima050IsResidentNo(newResno))
-        return Refusal{QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno2")};
+        return qvs::Refused(QStringLiteral("주민등록번호를 잘못 입력하셨습니다"), QStringLiteral("me_resno2"));
     if (!ima050IsDateOrEmpty(row.BITDAT))
-        return Refusal{QStringLiteral("생년월일을 잘못 입력하셨습니다"), QStringLiteral("me_bitdat")};
+        return qvs::Refused(QStringLiteral("생년월일을 잘못 입력하셨습니다"), QStringLiteral("me_bitdat"));
     if (!ima050IsDateOrEmpty(row.IPSADT))
-        return Refusal{QStringLiteral("입사일자를 잘못 입력하셨습니다"), QStringLiteral("me_ipsadt")};
+        return qvs::Refused(QStringLiteral("입사일자를 잘못 입력하셨습니다"), QStringLiteral("me_ipsadt"));
     if (!ima050IsDateOrEmpty(row.JNIPDT))
-        return Refusal{QStringLiteral("전입일자를 잘못 입력하셨습니다"), QStringLiteral("me_jnipdt")};
+        return qvs::Refused(QStringLiteral("전입일자를 잘못 입력하셨습니다"), QStringLiteral("me_jnipdt"));
     return std::nullopt;
 }
 
@@ -177,7 +177,7 @@ std::optional<NumberFileError> ReadNumberFile(const QByteArray& bytes, NumberFil
         }
         if (f.size() < 5)
             return refuse(QStringLiteral("항목이 5개보다 적습니다."));
-        const NumberLine line{f[0], f[1], f[2], f[3], f[4]};
+        const NumberLine line{.resno = f[0], .empnum = f[1], .patnme = f[2], .patnum = f[3], .insuno = f[4]};
         const QString resno = LineResidentNumber(line);
         if (resno.size() != 13 || !IsAllDigits(resno))
             return refuse(QStringLiteral("주민번호가 13자리 숫자가 아닙니다."));

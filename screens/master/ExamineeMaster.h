@@ -5,6 +5,7 @@
 // delete refused while visits name the examinee, the employee and insurance
 // number file, and the rows of the examinee script.
 #include "app/common/SqlScript.h"
+#include "platform/core/Refused.h"
 #include "records/master/RIMPATBAT.h"
 
 #include <QByteArray>
@@ -24,16 +25,11 @@ QString BirthDateFromResidentNo(const QString& residentNo);
 // and allowed to write the examinee script.
 bool IsAdministrator();
 
-// A refused entry: the message and the object name of the control to focus.
-struct Refusal {
-    QString message;
-    QString control;
-};
-
 // The checks of a save, in the screen's order: name, resident number,
-// workplace code and name; then numbers and dates that are none. `newResno`
+// workplace code and name; then numbers and dates that are none; the first
+// refused names the control to focus. `newResno`
 // is the resident number the examinee is to be changed to (empty: none).
-std::optional<Refusal> CheckEntries(const IMPATBATRow& row, const QString& newResno);
+std::optional<qvs::Refused> CheckEntries(const IMPATBATRow& row, const QString& newResno);
 
 // The installation values that decide the examinee number.
 struct Numbering {

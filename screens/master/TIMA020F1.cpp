@@ -1,10 +1,10 @@
 #include "screens/master/TIMA020F1.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/WonEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA020F1.h"
 
@@ -526,7 +526,8 @@ bool TIMA020F1::itemComplete(const QVSITEMTRow& r)
     if (r.EXMNMK.isEmpty())
         return stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
     // The list shows an item under its print group: one without it would never be listed.
-    if (const MissingCode m = FirstMissingCode({{r.PRNGRP, "검사묶음이 없습니다.", "EPG", "cbx_prngrp"}}))
+    if (const MissingCode m = FirstMissingCode(
+            {{.value = r.PRNGRP, .message = "검사묶음이 없습니다.", .group = "EPG", .control = "cbx_prngrp"}}))
         return stop(findChild<QWidget*>(m.control), m.message);
     return true;
 }
@@ -639,7 +640,8 @@ void TIMA020F1::bbt_excel3Click()
     StringGrid* g = ui->AdvStringGrid1;
     if (ima020Empty(g))
         return;
-    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{year() + QStringLiteral("년 검사항목현황")});
+    ExportListToExcel(this, report::RowSource::fromGrid(*g),
+                      ListSheet{.title = year() + QStringLiteral("년 검사항목현황")});
 }
 
 void TIMA020F1::FlatButton1Click()
@@ -916,26 +918,31 @@ void TIMA020F1::SetupRoomPair()
     auto room = [this] { return ima020Node(ui->TreeView2); };
     auto hasRoom = [room] { return !room().isEmpty(); };
     auto reload = [this] { TreeView2Click(); };
-    pair->setTransfer(PairSide::Chosen, {hasRoom,
-                                         [this, room](int r) {
-                                             StringGrid* g = ui->pair_rooms->chosen();
-                                             const QString code = g->cells(RoomCode, r).trimmed();
-                                             itm::RemoveRoomItems(room(), {code});
-                                             return code + u' ' + g->cells(RoomName, r).trimmed() +
-                                                    QStringLiteral(" 자료가 삭제되었습니다.");
-                                         },
-                                         {}, reload});
+    pair->setTransfer(PairSide::Chosen, {.guard = hasRoom,
+                                         .write =
+                                             [this, room](int r) {
+                                                 StringGrid* g = ui->pair_rooms->chosen();
+                                                 const QString code = g->cells(RoomCode, r).trimmed();
+                                                 itm::RemoveRoomItems(room(), {code});
+                                                 return code + u' ' + g->cells(RoomName, r).trimmed() +
+                                                        QStringLiteral(" 자료가 삭제되었습니다.");
+                                             },
+                                         .finish = {},
+                                         .reload = reload});
     // An item another workstation assigned meanwhile is counted without a write.
-    pair->setTransfer(PairSide::Choosable, {hasRoom,
-                                            [this, room](int r) {
-                                                StringGrid* g = ui->pair_rooms->choosable();
-                                                const QString code = g->cells(RoomCode, r).trimmed();
-                                                const QString name = g->cells(RoomName, r).trimmed();
-                                                if (itm::AddRoomItems(room(), {{code, name}}) == 0)
-                                                    return QString();
-                                                return code + u' ' + name + QStringLiteral(" 자료가 등록되었습니다.");
-                                            },
-                                            {}, reload});
+    pair->setTransfer(PairSide::Choosable, {.guard = hasRoom,
+                                            .write =
+                                                [this, room](int r) {
+                                                    StringGrid* g = ui->pair_rooms->choosable();
+                                                    const QString code = g->cells(RoomCode, r).trimmed();
+                                                    const QString name = g->cells(RoomName, r).trimmed();
+                                                    if (itm::AddRoomItems(room(), {{code, name}}) == 0)
+                                                        return QString();
+                                                    return code + u' ' + name +
+                                                           QStringLiteral(" 자료가 등록되었습니다.");
+                                                },
+                                            .finish = {},
+                                            .reload = reload});
 }
 
 void TIMA020F1::LoadRoomTree()

@@ -1,11 +1,11 @@
 #include "screens/master/TIMA031F1.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Search.h"
 #include "app/kit/WonEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA031F1.h"
 
@@ -220,80 +220,86 @@ void TIMA031F1::SetupPairs()
     auto recalc = [packageCell] { ::RecalcPackageAmounts(packageCell(SumYear), packageCell(SumCode)); };
     auto hasPackage = [this] { return !ima031RowEmpty(ui->AdvStringGrid2); };
     items->setTransfer(PairSide::Choosable,
-                       {hasPackage,
-                        [this, packageCell](int r) {
-                            StringGrid* g = ui->pair_items->choosable();
-                            const QString year = packageCell(SumYear), code = packageCell(SumCode);
-                            const QString round = QString::number(ordtyp_->checkedId() + 1);
-                            const QString item = g->cells(ChoosableItem, r).trimmed();
-                            if (RIMPAKGDT().SelectByKey(year, round, code, item) >= 0)
-                                return QString();
-                            RIMPAKGDT().Insert({.EXAMYY = year,
-                                                .EXMSEQ = round,
-                                                .PKGCOD = code,
-                                                .EXMCOD = item,
-                                                .EXMNME = g->cells(ChoosableName, r).trimmed(),
-                                                .EXMAMT = g->cells(ChoosableAmountValue, r).trimmed(),
-                                                .INSAMT = g->cells(ChoosableInsValue, r).trimmed(),
-                                                .RSLTYP = g->cells(ChoosableResultType, r).trimmed(),
-                                                .REQTYP = g->cells(ChoosableClaimType, r).trimmed(),
-                                                .ORDTYP = QStringLiteral("1"),
-                                                .USETYP = QStringLiteral("Y")});
-                            return item + u' ' + g->cells(ChoosableName, r).trimmed() + ima031Added;
-                        },
-                        recalc,
-                        [this] {
-                            RecalcPackageAmounts();
-                            AdvStringGrid2Click();
-                            TreeView2Click();
-                        }});
-    items->setTransfer(PairSide::Chosen, {hasPackage,
-                                          [this, packageCell](int r) {
-                                              StringGrid* g = ui->pair_items->chosen();
-                                              const QString round = g->cells(ChosenRoundKey, r).trimmed();
-                                              const QString item = g->cells(ChosenItem, r).trimmed();
-                                              if (round.isEmpty() || item.isEmpty())
-                                                  return QString();
-                                              RIMPAKGDT().Delete(packageCell(SumYear), round, packageCell(SumCode),
-                                                                 item);
-                                              return item + u' ' + g->cells(ChosenRound, r).trimmed() + ima031Removed;
-                                          },
-                                          recalc,
-                                          [this] {
-                                              RecalcPackageAmounts();
-                                              AdvStringGrid2Click();
-                                              // The items taken off are offered again.
-                                              TreeView2Click();
-                                          }});
+                       {.guard = hasPackage,
+                        .write =
+                            [this, packageCell](int r) {
+                                StringGrid* g = ui->pair_items->choosable();
+                                const QString year = packageCell(SumYear), code = packageCell(SumCode);
+                                const QString round = QString::number(ordtyp_->checkedId() + 1);
+                                const QString item = g->cells(ChoosableItem, r).trimmed();
+                                if (RIMPAKGDT().SelectByKey(year, round, code, item) >= 0)
+                                    return QString();
+                                RIMPAKGDT().Insert({.EXAMYY = year,
+                                                    .EXMSEQ = round,
+                                                    .PKGCOD = code,
+                                                    .EXMCOD = item,
+                                                    .EXMNME = g->cells(ChoosableName, r).trimmed(),
+                                                    .EXMAMT = g->cells(ChoosableAmountValue, r).trimmed(),
+                                                    .INSAMT = g->cells(ChoosableInsValue, r).trimmed(),
+                                                    .RSLTYP = g->cells(ChoosableResultType, r).trimmed(),
+                                                    .REQTYP = g->cells(ChoosableClaimType, r).trimmed(),
+                                                    .ORDTYP = QStringLiteral("1"),
+                                                    .USETYP = QStringLiteral("Y")});
+                                return item + u' ' + g->cells(ChoosableName, r).trimmed() + ima031Added;
+                            },
+                        .finish = recalc,
+                        .reload =
+                            [this] {
+                                RecalcPackageAmounts();
+                                AdvStringGrid2Click();
+                                TreeView2Click();
+                            }});
+    items->setTransfer(PairSide::Chosen,
+                       {.guard = hasPackage,
+                        .write =
+                            [this, packageCell](int r) {
+                                StringGrid* g = ui->pair_items->chosen();
+                                const QString round = g->cells(ChosenRoundKey, r).trimmed();
+                                const QString item = g->cells(ChosenItem, r).trimmed();
+                                if (round.isEmpty() || item.isEmpty())
+                                    return QString();
+                                RIMPAKGDT().Delete(packageCell(SumYear), round, packageCell(SumCode), item);
+                                return item + u' ' + g->cells(ChosenRound, r).trimmed() + ima031Removed;
+                            },
+                        .finish = recalc,
+                        .reload =
+                            [this] {
+                                RecalcPackageAmounts();
+                                AdvStringGrid2Click();
+                                // The items taken off are offered again.
+                                TreeView2Click();
+                            }});
 
     // Packages of a checkup kind.
-    kinds->setTransfer(PairSide::Chosen, {{},
-                                          [this](int r) {
-                                              StringGrid* g = ui->pair_kinds->chosen();
-                                              const QString kind = g->cells(KindKind, r).trimmed();
-                                              const QString code = g->cells(KindCode, r).trimmed();
-                                              if (kind.isEmpty() || code.isEmpty())
-                                                  return QString();
-                                              RIMPAKGKT().Delete(g->cells(KindYear, r).trimmed(), kind,
-                                                                 g->cells(KindRound, r).trimmed(), code);
-                                              return code + u' ' + g->cells(KindName, r).trimmed() + ima031Removed;
-                                          },
-                                          {},
-                                          [this] { TreeView1Click(); }});
+    kinds->setTransfer(PairSide::Chosen, {.guard = {},
+                                          .write =
+                                              [this](int r) {
+                                                  StringGrid* g = ui->pair_kinds->chosen();
+                                                  const QString kind = g->cells(KindKind, r).trimmed();
+                                                  const QString code = g->cells(KindCode, r).trimmed();
+                                                  if (kind.isEmpty() || code.isEmpty())
+                                                      return QString();
+                                                  RIMPAKGKT().Delete(g->cells(KindYear, r).trimmed(), kind,
+                                                                     g->cells(KindRound, r).trimmed(), code);
+                                                  return code + u' ' + g->cells(KindName, r).trimmed() + ima031Removed;
+                                              },
+                                          .finish = {},
+                                          .reload = [this] { TreeView1Click(); }});
     kinds->setTransfer(PairSide::Choosable,
-                       {[this] { return !ima031NodeCode(ui->TreeView1).isEmpty(); },
-                        [this](int r) {
-                            StringGrid* g = ui->pair_kinds->choosable();
-                            const QString kind = ima031NodeCode(ui->TreeView1);
-                            const QString round = g->cells(KindRound, r).trimmed(),
-                                          code = g->cells(KindCode, r).trimmed();
-                            if (RIMPAKGKT().SelectByKey(year(), kind, round, code) >= 0)
-                                return QString();
-                            RIMPAKGKT().Insert({.EXAMYY = year(), .EXMKND = kind, .EXMSEQ = round, .PKGCOD = code});
-                            return code + u' ' + g->cells(KindName, r).trimmed() + ima031Added;
-                        },
-                        {},
-                        [this] { TreeView1Click(); }});
+                       {.guard = [this] { return !ima031NodeCode(ui->TreeView1).isEmpty(); },
+                        .write =
+                            [this](int r) {
+                                StringGrid* g = ui->pair_kinds->choosable();
+                                const QString kind = ima031NodeCode(ui->TreeView1);
+                                const QString round = g->cells(KindRound, r).trimmed(),
+                                              code = g->cells(KindCode, r).trimmed();
+                                if (RIMPAKGKT().SelectByKey(year(), kind, round, code) >= 0)
+                                    return QString();
+                                RIMPAKGKT().Insert({.EXAMYY = year(), .EXMKND = kind, .EXMSEQ = round, .PKGCOD = code});
+                                return code + u' ' + g->cells(KindName, r).trimmed() + ima031Added;
+                            },
+                        .finish = {},
+                        .reload = [this] { TreeView1Click(); }});
 
     // Target organs of a hazard ("NTG") and items of an organ ("TGE").
     auto removeTag = [](mst::PairedGrids* pair) {
@@ -317,28 +323,34 @@ void TIMA031F1::SetupPairs()
             return tag + u' ' + g->cells(FreeTagName, r).trimmed() + ima031Added;
         };
     };
-    organs->setTransfer(PairSide::Chosen, {{}, removeTag(organs), {}, [this] { AdvStringGrid11Click(); }});
+    organs->setTransfer(PairSide::Chosen, {.guard = {}, .write = removeTag(organs), .finish = {}, .reload = [this] {
+                                               AdvStringGrid11Click();
+                                           }});
     organs->setTransfer(
         PairSide::Choosable,
-        {[this] { return !ima031RowEmpty(ui->AdvStringGrid11); },
-         addTag(organs, QStringLiteral("NTG"),
-                [this] { return ui->AdvStringGrid11->cells(HazCode, ui->AdvStringGrid11->currentRow()).trimmed(); }),
-         {},
-         [this] { AdvStringGrid11Click(); }});
-    organItems->setTransfer(PairSide::Chosen, {{}, removeTag(organItems), {}, [this] {
-                                                   AdvStringGrid5Click();
-                                                   TreeView3Click();
-                                               }});
+        {.guard = [this] { return !ima031RowEmpty(ui->AdvStringGrid11); },
+         .write = addTag(
+             organs, QStringLiteral("NTG"),
+             [this] { return ui->AdvStringGrid11->cells(HazCode, ui->AdvStringGrid11->currentRow()).trimmed(); }),
+         .finish = {},
+         .reload = [this] { AdvStringGrid11Click(); }});
+    organItems->setTransfer(PairSide::Chosen,
+                            {.guard = {}, .write = removeTag(organItems), .finish = {}, .reload = [this] {
+                                 AdvStringGrid5Click();
+                                 TreeView3Click();
+                             }});
     organItems->setTransfer(
         PairSide::Choosable,
-        {[this] { return !ima031RowEmpty(ui->AdvStringGrid5); },
-         addTag(organItems, QStringLiteral("TGE"),
-                [this] { return ui->AdvStringGrid5->cells(OrganCode, ui->AdvStringGrid5->currentRow()).trimmed(); }),
-         {},
-         [this] {
-             AdvStringGrid5Click();
-             TreeView3Click();
-         }});
+        {.guard = [this] { return !ima031RowEmpty(ui->AdvStringGrid5); },
+         .write = addTag(
+             organItems, QStringLiteral("TGE"),
+             [this] { return ui->AdvStringGrid5->cells(OrganCode, ui->AdvStringGrid5->currentRow()).trimmed(); }),
+         .finish = {},
+         .reload =
+             [this] {
+                 AdvStringGrid5Click();
+                 TreeView3Click();
+             }});
 }
 
 bool TIMA031F1::eventFilter(QObject* watched, QEvent* e)

@@ -1,9 +1,9 @@
 #include "screens/master/TIMA050F1.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA050F1.h"
 
@@ -564,13 +564,15 @@ void TIMA050F1::bbt_insertClick()
     const QString newResno = mst::Digits(ui->me_resno2);
 
     if (const auto refusal = ima050::CheckEntries(row, newResno)) {
-        refuse(refusal->message, findChild<QWidget*>(refusal->control));
+        refuse(refusal->words, findChild<QWidget*>(refusal->focus));
         return;
     }
     row.SEXTYP = SexAgeOnOrNone(row.RESNO, qvs::today()).first;
 
-    const ima050::Numbering numbering{ui->cbx_exmtyp->code(), qvs::today().toString(QStringLiteral("yyyy")),
-                                      G_MobileTeam, G_SiteCode};
+    const ima050::Numbering numbering{.formCode = ui->cbx_exmtyp->code(),
+                                      .year = qvs::today().toString(QStringLiteral("yyyy")),
+                                      .mobileTeam = G_MobileTeam,
+                                      .siteCode = G_SiteCode};
     ima050::SaveOutcome out;
     if (!kit::SaveOrTell(this, row.PATNME + QStringLiteral(" 자료를"),
                          [&] { out = ima050::SaveExaminee(row, newResno, numbering); }))
@@ -726,11 +728,11 @@ void TIMA050F1::FlatButton1Click()
     for (int r = 1; r <= n; ++r) {
         if (g->cells(ImpMark, r).isEmpty() || g->cells(ImpResno, r).trimmed().isEmpty())
             continue;
-        lines.append({g->cells(ImpResno, r).trimmed(),
-                      g->cells(ImpEmpnum, r).trimmed(),
-                      {},
-                      {},
-                      g->cells(ImpInsuno, r).trimmed()});
+        lines.append({.resno = g->cells(ImpResno, r).trimmed(),
+                      .empnum = g->cells(ImpEmpnum, r).trimmed(),
+                      .patnme = {},
+                      .patnum = {},
+                      .insuno = g->cells(ImpInsuno, r).trimmed()});
         rows << r;
     }
     if (lines.isEmpty())

@@ -7,11 +7,11 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -141,16 +141,34 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
         void (TIMA060F1::*handler)();
         QWidget* name;
     } lookups[] = {
-        {ui->bbt_cst, ui->ed_cst, &TIMA060F1::bbt_cstClick, ui->pn_cst},
-        {ui->bbt_ceo, ui->ed_ceo, &TIMA060F1::bbt_ceoClick, nullptr},
-        {ui->bbt_zip1, ui->me_zipcod, &TIMA060F1::bbt_zip1Click, ui->pn_addrs1},
-        {ui->bbt_zip2, ui->me_zipcd2, &TIMA060F1::bbt_zip2Click, ui->pn_addrs2},
-        {ui->bbt_cstcd2, ui->ed_cstcd2, &TIMA060F1::bbt_cstcd2Click, ui->pn_cstnm2},
-        {ui->bbt_uptecd, ui->ed_uptecd, &TIMA060F1::bbt_uptecdClick, ui->ed_uptenm},
-        {ui->bbt_upjocd, ui->ed_upjocd, &TIMA060F1::bbt_upjocdClick, ui->ed_upjonm},
-        {ui->bbt_indcod, ui->ed_indcod, &TIMA060F1::bbt_indcodClick, ui->pn_indnme},
-        {ui->bbt_jbgscd, ui->ed_jbgscd, &TIMA060F1::bbt_jbgscdClick, ui->pn_jbgsnm},
-        {ui->bbt_jidocd, ui->ed_jidocd, &TIMA060F1::bbt_jidocdClick, ui->pn_jidonm},
+        {.button = ui->bbt_cst, .edit = ui->ed_cst, .handler = &TIMA060F1::bbt_cstClick, .name = ui->pn_cst},
+        {.button = ui->bbt_ceo, .edit = ui->ed_ceo, .handler = &TIMA060F1::bbt_ceoClick, .name = nullptr},
+        {.button = ui->bbt_zip1, .edit = ui->me_zipcod, .handler = &TIMA060F1::bbt_zip1Click, .name = ui->pn_addrs1},
+        {.button = ui->bbt_zip2, .edit = ui->me_zipcd2, .handler = &TIMA060F1::bbt_zip2Click, .name = ui->pn_addrs2},
+        {.button = ui->bbt_cstcd2,
+         .edit = ui->ed_cstcd2,
+         .handler = &TIMA060F1::bbt_cstcd2Click,
+         .name = ui->pn_cstnm2},
+        {.button = ui->bbt_uptecd,
+         .edit = ui->ed_uptecd,
+         .handler = &TIMA060F1::bbt_uptecdClick,
+         .name = ui->ed_uptenm},
+        {.button = ui->bbt_upjocd,
+         .edit = ui->ed_upjocd,
+         .handler = &TIMA060F1::bbt_upjocdClick,
+         .name = ui->ed_upjonm},
+        {.button = ui->bbt_indcod,
+         .edit = ui->ed_indcod,
+         .handler = &TIMA060F1::bbt_indcodClick,
+         .name = ui->pn_indnme},
+        {.button = ui->bbt_jbgscd,
+         .edit = ui->ed_jbgscd,
+         .handler = &TIMA060F1::bbt_jbgscdClick,
+         .name = ui->pn_jbgsnm},
+        {.button = ui->bbt_jidocd,
+         .edit = ui->ed_jidocd,
+         .handler = &TIMA060F1::bbt_jidocdClick,
+         .name = ui->pn_jidonm},
     };
     for (const auto& l : lookups) {
         connect(l.button, &QPushButton::clicked, this, l.handler);
@@ -469,10 +487,9 @@ void TIMA060F1::bbt_new1Click()
 void TIMA060F1::bbt_insertClick()
 {
     IMCUSTMTRow row = ReadWorkplace();
-    const ima060::Refusal refusal = ima060::CheckWorkplace(row);
-    if (refusal.refused()) {
-        qvs::showMessage(this, refusal.message);
-        ima060Focus(findChild<QWidget*>(refusal.focus));
+    if (const std::optional<qvs::Refused> refused = ima060::CheckWorkplace(row)) {
+        qvs::showMessage(this, refused->words);
+        ima060Focus(findChild<QWidget*>(refused->focus));
         return;
     }
     QStringList kinds;
@@ -509,14 +526,9 @@ void TIMA060F1::bbt_deleteClick()
         ima060Focus(ui->ed_custcd);
         return;
     }
-    QString refusal;
     if (!kit::WriteOrTell(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다."),
-                          [&] { refusal = ima060::DeleteWorkplace(code); }))
+                          [&] { ima060::DeleteWorkplace(code); }))
         return;
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
-        return;
-    }
     bbt_SelectClick();
     say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }

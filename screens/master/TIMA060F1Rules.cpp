@@ -1,6 +1,7 @@
 #include "screens/master/TIMA060F1Rules.h"
 
 #include "platform/core/Today.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/claims/RIMREQUMT.h"
 #include "records/master/RIMCCODMT.h"
@@ -41,7 +42,7 @@ bool ima060Date(const QString& digits)
 
 }  // namespace
 
-Refusal CheckWorkplace(IMCUSTMTRow& row)
+std::optional<qvs::Refused> CheckWorkplace(IMCUSTMTRow& row)
 {
     struct Required {
         const QString& value;
@@ -50,45 +51,46 @@ Refusal CheckWorkplace(IMCUSTMTRow& row)
         const char* group;  // the code group the value comes from, when it does
     };
     const Required required[] = {
-        {row.CUSTCD, "사업장 코드가 없습니다.", "ed_custcd", nullptr},
-        {row.CUSTNM, "사업장명이 없습니다.", "ed_custnm", nullptr},
-        {row.INDCOD, "산업분류 코드가 없습니다.", "ed_indcod", "IND"},
-        {row.INDNME, "산업분류명이 없습니다.", "ed_indcod", "IND"},
-        {row.UPJOCD, "종목 코드가 없습니다.", "ed_upjocd", "UPJ"},
-        {row.UPJONM, "종목명이 없습니다.", "ed_upjonm", "UPJ"},
-        {row.JBGSCD, "지방관서 코드가 없습니다.", "ed_jbgscd", "JBG"},
-        {row.JBGSNM, "지방관서명이 없습니다.", "ed_jbgscd", "JBG"},
-        {row.JIDOCD, "지도원 코드가 없습니다.", "ed_jidocd", "JDO"},
-        {row.JIDONM, "지도원명이 없습니다.", "ed_jidocd", "JDO"},
-        {row.OPENNO, "개시번호가 없습니다.", "ed_openno", nullptr},
-        {row.MANANO, "관리번호가 없습니다.", "ed_manano", nullptr},
-        {row.SIZTYP, "규모구분이 없습니다.", "cbx_siztyp", "SIZ"},
+        {.value = row.CUSTCD, .message = "사업장 코드가 없습니다.", .focus = "ed_custcd", .group = nullptr},
+        {.value = row.CUSTNM, .message = "사업장명이 없습니다.", .focus = "ed_custnm", .group = nullptr},
+        {.value = row.INDCOD, .message = "산업분류 코드가 없습니다.", .focus = "ed_indcod", .group = "IND"},
+        {.value = row.INDNME, .message = "산업분류명이 없습니다.", .focus = "ed_indcod", .group = "IND"},
+        {.value = row.UPJOCD, .message = "종목 코드가 없습니다.", .focus = "ed_upjocd", .group = "UPJ"},
+        {.value = row.UPJONM, .message = "종목명이 없습니다.", .focus = "ed_upjonm", .group = "UPJ"},
+        {.value = row.JBGSCD, .message = "지방관서 코드가 없습니다.", .focus = "ed_jbgscd", .group = "JBG"},
+        {.value = row.JBGSNM, .message = "지방관서명이 없습니다.", .focus = "ed_jbgscd", .group = "JBG"},
+        {.value = row.JIDOCD, .message = "지도원 코드가 없습니다.", .focus = "ed_jidocd", .group = "JDO"},
+        {.value = row.JIDONM, .message = "지도원명이 없습니다.", .focus = "ed_jidocd", .group = "JDO"},
+        {.value = row.OPENNO, .message = "개시번호가 없습니다.", .focus = "ed_openno", .group = nullptr},
+        {.value = row.MANANO, .message = "관리번호가 없습니다.", .focus = "ed_manano", .group = nullptr},
+        {.value = row.SIZTYP, .message = "규모구분이 없습니다.", .focus = "cbx_siztyp", .group = "SIZ"},
     };
     for (const Required& r : required) {
         if (!r.value.trimmed().isEmpty())
             continue;
         const QString message = QString::fromUtf8(r.message);
         // An empty code group is why nothing could be picked: say where it is filled.
-        return {r.group ? WithCodeGroupHint(message, QLatin1String(r.group)) : message, QString::fromLatin1(r.focus)};
+        return qvs::Refused(r.group ? WithCodeGroupHint(message, QLatin1String(r.group)) : message,
+                            QString::fromLatin1(r.focus));
     }
     if (!ima060Count(row.MANCNT))
-        return {QStringLiteral("남근로수는 숫자로 입력하십시오."), QStringLiteral("nd_mancnt")};
+        return qvs::Refused(QStringLiteral("남근로수는 숫자로 입력하십시오."), QStringLiteral("nd_mancnt"));
     if (!ima060Count(row.WOMCNT))
-        return {QStringLiteral("여근로수는 숫자로 입력하십시오."), QStringLiteral("nd_womcnt")};
+        return qvs::Refused(QStringLiteral("여근로수는 숫자로 입력하십시오."), QStringLiteral("nd_womcnt"));
     if (row.MANCNT == u"0" && row.WOMCNT == u"0")
-        return {QStringLiteral("남근로수 또는 여근로수가 없습니다."), QStringLiteral("nd_mancnt")};
+        return qvs::Refused(QStringLiteral("남근로수 또는 여근로수가 없습니다."), QStringLiteral("nd_mancnt"));
     row.DISRAT = row.DISRAT.trimmed();
     if (row.DISRAT.isEmpty())
         row.DISRAT = QStringLiteral("0");
     bool rate = false;
     row.DISRAT.toDouble(&rate);
     if (!rate)
-        return {QStringLiteral("할인율은 숫자로 입력하십시오."), QStringLiteral("ed_disrat")};
+        return qvs::Refused(QStringLiteral("할인율은 숫자로 입력하십시오."), QStringLiteral("ed_disrat"));
     if (!ima060Date(row.STADAT))
-        return {QStringLiteral("설립일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_stadat")};
+        return qvs::Refused(QStringLiteral("설립일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_stadat"));
     if (!ima060Date(row.ENDDAT))
-        return {QStringLiteral("폐업일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_enddat")};
-    return {};
+        return qvs::Refused(QStringLiteral("폐업일자가 올바른 날짜가 아닙니다."), QStringLiteral("me_enddat"));
+    return std::nullopt;
 }
 
 QString ProposedCode() { return NextWorkplaceCode(QStringLiteral("H"), ima060Type); }
@@ -141,21 +143,20 @@ SavedWorkplace SaveWorkplace(IMCUSTMTRow row, bool proposed, const QString& year
     return saved;
 }
 
-QString DeleteRefusal(const QString& code)
+std::optional<qvs::Refused> DeleteRefusal(const QString& code)
 {
     if (RIMRESVMT().SelectAnyOfWorkplace(code) > 0)
         return code + QStringLiteral(" 사업장은 수진 자료가 있어 삭제할 수 없습니다.");
     if (RIMREQUMT().SelectAnyOfWorkplace(code) > 0)
         return code + QStringLiteral(" 사업장은 청구 자료가 있어 삭제할 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
-QString DeleteWorkplace(const QString& code)
+void DeleteWorkplace(const QString& code)
 {
     db::TransactionScope tx;
-    const QString refusal = DeleteRefusal(code);
-    if (!refusal.isEmpty())
-        return refusal;
+    if (const std::optional<qvs::Refused> refused = DeleteRefusal(code))
+        throw db::Refusal(*refused);
     RIMCUSTMT().Delete(code, ima060Type);
     RIMPAKCMT().Delete(code, {}, {}, {}, {});
     RIMPAKCDT().Delete(code, {}, {}, {}, {});
@@ -163,7 +164,6 @@ QString DeleteWorkplace(const QString& code)
     RIMCITEMT().DeleteWorkplace(code);
     RIMCUSTAT().DeleteWorkplace(code);
     tx.commit();
-    return {};
 }
 
 }  // namespace ima060

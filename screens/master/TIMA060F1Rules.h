@@ -3,23 +3,20 @@
 // a delete with everything the workplace owns, each one call in one transaction.
 #include "records/master/RIMCUSTMT.h"
 
+#include "platform/core/Refused.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace ima060 {
 
-// The first check a workplace fails: its message and the control to focus.
-struct Refusal {
-    QString message;
-    QString focus;
-    bool refused() const { return !message.isEmpty(); }
-};
-
-// Checks a workplace as the screen read it. MANCNT, WOMCNT and DISRAT hold the typed
+// Checks a workplace as the screen read it: the first check it fails, with the
+// control to focus. MANCNT, WOMCNT and DISRAT hold the typed
 // texts (thousands separators allowed), STADAT and ENDDAT the digits of the dates.
 // On success the counts are rewritten as plain whole numbers ("12") and an empty
 // discount rate as "0".
-Refusal CheckWorkplace(IMCUSTMTRow& row);
+std::optional<qvs::Refused> CheckWorkplace(IMCUSTMTRow& row);
 
 // The code the new-code button offers: the highest "H" code plus one. Nothing is
 // written, and nothing is held: the save draws its own.
@@ -39,13 +36,13 @@ struct SavedWorkplace {
 // updated keeping JUGTYP, CADAMT and the second contact person.
 SavedWorkplace SaveWorkplace(IMCUSTMTRow row, bool proposed, const QString& year, const QStringList& kinds);
 
-// Why a workplace may not be deleted (a visit or a claim names it); empty when it may.
-QString DeleteRefusal(const QString& CUSTCD);
+// Why a workplace may not be deleted (a visit or a claim names it); none when it may.
+std::optional<qvs::Refused> DeleteRefusal(const QString& CUSTCD);
 
 // Deletes a workplace with its contract packages, package groups with their members
 // and counter, extra items and yearly amounts of every year, all or nothing. A
-// workplace that a visit or a claim names is left whole: the refusal comes back.
-// Empty when deleted.
-QString DeleteWorkplace(const QString& CUSTCD);
+// workplace that a visit or a claim names is left whole: its refusal is thrown
+// (db::Refusal).
+void DeleteWorkplace(const QString& CUSTCD);
 
 }  // namespace ima060

@@ -1,10 +1,10 @@
 #include "screens/master/TIMA070F1.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Search.h"
 #include "app/kit/WonEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMA070F1.h"
 
@@ -261,8 +261,10 @@ void TIMA070F1::SetupPairs()
     auto hasRow = [this](const StringGrid* g) { return !cell(g, 0).isEmpty(); };
 
     // Adding a package takes the year's package-master amounts and today as start date.
-    packages->setTransfer(PairSide::Choosable,
-                          {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
+    packages
+        ->setTransfer(PairSide::Choosable,
+                      {.guard = [this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
+                       .write =
                            [this](int r) {
                                StringGrid* g = ui->pair_packages->choosable();
                                const QString round = g->cells(OfferRoundKey, r).trimmed();
@@ -292,95 +294,103 @@ void TIMA070F1::SetupPairs()
                                RIMPAKCMT().Update(row);
                                return code + u' ' + name + ima070Changed;
                            },
-                           {},
-                           [this] { LoadPackages(false); }});
+                       .finish = {},
+                       .reload = [this] { LoadPackages(false); }});
     // Removing deletes the row outright; group entries naming the package stay.
     packages->setTransfer(PairSide::Chosen,
-                          {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
-                           [this](int r) {
-                               StringGrid* g = ui->pair_packages->chosen();
-                               const QString round = g->cells(ConRoundKey, r).trimmed();
-                               if (round.isEmpty())
-                                   return QString();
-                               const QString code = g->cells(ConCode, r).trimmed();
-                               RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, ListCode),
-                                                  cell(ui->AdvStringGrid2, ListCode), round, code,
-                                                  g->cells(ConStart, r).trimmed());
-                               return code + u' ' + g->cells(ConName, r).trimmed() + ima070Removed;
-                           },
-                           {},
-                           [this] { LoadPackages(false); }});
+                          {.guard = [this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
+                           .write =
+                               [this](int r) {
+                                   StringGrid* g = ui->pair_packages->chosen();
+                                   const QString round = g->cells(ConRoundKey, r).trimmed();
+                                   if (round.isEmpty())
+                                       return QString();
+                                   const QString code = g->cells(ConCode, r).trimmed();
+                                   RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, ListCode),
+                                                      cell(ui->AdvStringGrid2, ListCode), round, code,
+                                                      g->cells(ConStart, r).trimmed());
+                                   return code + u' ' + g->cells(ConName, r).trimmed() + ima070Removed;
+                               },
+                           .finish = {},
+                           .reload = [this] { LoadPackages(false); }});
 
     auto hasGroup = [this, hasRow] { return hasRow(ui->AdvStringGrid5) && hasRow(ui->AdvStringGrid6); };
-    groups->setTransfer(PairSide::Choosable, {hasGroup,
-                                              [this](int r) {
-                                                  StringGrid* g = ui->pair_groups->choosable();
-                                                  const QString kind = g->cells(NonMemberKindKey, r).trimmed();
-                                                  if (kind.isEmpty())
-                                                      return QString();
-                                                  const QString cust = cell(ui->AdvStringGrid5, ListCode),
-                                                                group = cell(ui->AdvStringGrid6, GroupKey);
-                                                  const QString round = g->cells(NonMemberRoundKey, r).trimmed(),
-                                                                code = g->cells(NonMemberCode, r).trimmed();
-                                                  if (RIMPAKCDT().SelectByKey(cust, group, kind, round, code) >= 0)
-                                                      return QString();
-                                                  RIMPAKCDT().Insert({.CUSTCD = cust,
-                                                                      .GRPCOD = group,
-                                                                      .EXMKND = kind,
-                                                                      .EXMSEQ = round,
-                                                                      .PKGCOD = code,
-                                                                      .GRPNME = cell(ui->AdvStringGrid6, GroupName),
-                                                                      .USETYP = QStringLiteral("Y")});
-                                                  return code + u' ' + g->cells(MemberKind, r).trimmed() + ima070Added;
-                                              },
-                                              {},
-                                              [this] { AdvStringGrid6Click(); },
-                                              QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
-    groups->setTransfer(PairSide::Chosen, {hasGroup,
-                                           [this](int r) {
-                                               StringGrid* g = ui->pair_groups->chosen();
-                                               const QString kind = g->cells(MemberKindKey, r).trimmed();
-                                               if (kind.isEmpty())
-                                                   return QString();
-                                               const QString code = g->cells(MemberCode, r).trimmed();
-                                               RIMPAKCDT().Delete(cell(ui->AdvStringGrid5, ListCode),
-                                                                  cell(ui->AdvStringGrid6, GroupKey), kind,
-                                                                  g->cells(MemberRoundKey, r).trimmed(), code);
-                                               return code + u' ' + g->cells(MemberKind, r).trimmed() + ima070Removed;
-                                           },
-                                           {},
-                                           [this] { AdvStringGrid6Click(); },
-                                           QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
+    groups->setTransfer(PairSide::Choosable, {.guard = hasGroup,
+                                              .write =
+                                                  [this](int r) {
+                                                      StringGrid* g = ui->pair_groups->choosable();
+                                                      const QString kind = g->cells(NonMemberKindKey, r).trimmed();
+                                                      if (kind.isEmpty())
+                                                          return QString();
+                                                      const QString cust = cell(ui->AdvStringGrid5, ListCode),
+                                                                    group = cell(ui->AdvStringGrid6, GroupKey);
+                                                      const QString round = g->cells(NonMemberRoundKey, r).trimmed(),
+                                                                    code = g->cells(NonMemberCode, r).trimmed();
+                                                      if (RIMPAKCDT().SelectByKey(cust, group, kind, round, code) >= 0)
+                                                          return QString();
+                                                      RIMPAKCDT().Insert({.CUSTCD = cust,
+                                                                          .GRPCOD = group,
+                                                                          .EXMKND = kind,
+                                                                          .EXMSEQ = round,
+                                                                          .PKGCOD = code,
+                                                                          .GRPNME = cell(ui->AdvStringGrid6, GroupName),
+                                                                          .USETYP = QStringLiteral("Y")});
+                                                      return code + u' ' + g->cells(MemberKind, r).trimmed() +
+                                                             ima070Added;
+                                                  },
+                                              .finish = {},
+                                              .reload = [this] { AdvStringGrid6Click(); },
+                                              .failed = QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
+    groups->setTransfer(PairSide::Chosen, {.guard = hasGroup,
+                                           .write =
+                                               [this](int r) {
+                                                   StringGrid* g = ui->pair_groups->chosen();
+                                                   const QString kind = g->cells(MemberKindKey, r).trimmed();
+                                                   if (kind.isEmpty())
+                                                       return QString();
+                                                   const QString code = g->cells(MemberCode, r).trimmed();
+                                                   RIMPAKCDT().Delete(cell(ui->AdvStringGrid5, ListCode),
+                                                                      cell(ui->AdvStringGrid6, GroupKey), kind,
+                                                                      g->cells(MemberRoundKey, r).trimmed(), code);
+                                                   return code + u' ' + g->cells(MemberKind, r).trimmed() +
+                                                          ima070Removed;
+                                               },
+                                           .finish = {},
+                                           .reload = [this] { AdvStringGrid6Click(); },
+                                           .failed = QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
 
     auto hasWorkplace = [this, hasRow] { return hasRow(ui->AdvStringGrid10); };
     extras->setTransfer(PairSide::Choosable,
-                        {hasWorkplace,
-                         [this](int r) {
-                             StringGrid* g = ui->pair_extras->choosable();
-                             const QString item = g->cells(ExtraCode, r).trimmed();
-                             const QString cust = cell(ui->AdvStringGrid10, ListCode),
-                                           kind = cell(ui->AdvStringGrid13, ListCode);
-                             if (RIMCITEMT().SelectByKey(year(), cust, kind, item) >= 0)
-                                 return QString();
-                             RIMCITEMT().Insert({.EXAMYY = year(), .CUSTCD = cust, .EXMKND = kind, .EXMCOD = item});
-                             return item + u' ' + g->cells(ExtraName, r).trimmed() + ima070Added;
-                         },
-                         {},
-                         [this] { AdvStringGrid10Click(); },
-                         QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
-    extras->setTransfer(PairSide::Chosen, {hasWorkplace,
-                                           [this](int r) {
-                                               StringGrid* g = ui->pair_extras->chosen();
-                                               const QString item = g->cells(ExtraCode, r).trimmed();
-                                               if (item.isEmpty())
-                                                   return QString();
-                                               RIMCITEMT().Delete(year(), cell(ui->AdvStringGrid10, ListCode),
-                                                                  cell(ui->AdvStringGrid13, ListCode), item);
-                                               return item + u' ' + g->cells(ExtraName, r).trimmed() + ima070Removed;
-                                           },
-                                           {},
-                                           [this] { AdvStringGrid10Click(); },
-                                           QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
+                        {.guard = hasWorkplace,
+                         .write =
+                             [this](int r) {
+                                 StringGrid* g = ui->pair_extras->choosable();
+                                 const QString item = g->cells(ExtraCode, r).trimmed();
+                                 const QString cust = cell(ui->AdvStringGrid10, ListCode),
+                                               kind = cell(ui->AdvStringGrid13, ListCode);
+                                 if (RIMCITEMT().SelectByKey(year(), cust, kind, item) >= 0)
+                                     return QString();
+                                 RIMCITEMT().Insert({.EXAMYY = year(), .CUSTCD = cust, .EXMKND = kind, .EXMCOD = item});
+                                 return item + u' ' + g->cells(ExtraName, r).trimmed() + ima070Added;
+                             },
+                         .finish = {},
+                         .reload = [this] { AdvStringGrid10Click(); },
+                         .failed = QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
+    extras->setTransfer(PairSide::Chosen, {.guard = hasWorkplace,
+                                           .write =
+                                               [this](int r) {
+                                                   StringGrid* g = ui->pair_extras->chosen();
+                                                   const QString item = g->cells(ExtraCode, r).trimmed();
+                                                   if (item.isEmpty())
+                                                       return QString();
+                                                   RIMCITEMT().Delete(year(), cell(ui->AdvStringGrid10, ListCode),
+                                                                      cell(ui->AdvStringGrid13, ListCode), item);
+                                                   return item + u' ' + g->cells(ExtraName, r).trimmed() +
+                                                          ima070Removed;
+                                               },
+                                           .finish = {},
+                                           .reload = [this] { AdvStringGrid10Click(); },
+                                           .failed = QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
 }
 
 bool TIMA070F1::eventFilter(QObject* watched, QEvent* e)
@@ -771,8 +781,14 @@ void TIMA070F1::SaveAmounts()
         if (g->cells(0, r).trimmed().isEmpty())
             continue;
         auto at = [g, r](ContractCol c) { return g->cells(c, r).trimmed(); };
-        rows.append({at(ConRoundKey), at(ConCode), at(ConName), at(ConStart), at(ConAmount), at(ConInsAmount),
-                     at(ConCompanyAmount), at(ConSexType)});
+        rows.append({.EXMSEQ = at(ConRoundKey),
+                     .PKGCOD = at(ConCode),
+                     .PKGNME = at(ConName),
+                     .STADAT = at(ConStart),
+                     .PKGAMT = at(ConAmount),
+                     .INSAMT = at(ConInsAmount),
+                     .CSTAMT = at(ConCompanyAmount),
+                     .PKGTYP = at(ConSexType)});
     }
     ima070::StoredAmounts stored;
     if (!kit::WriteOrTell(this, QStringLiteral("묶음금액을 저장하지 못했습니다. 바뀐 자료는 없습니다."), [&] {

@@ -1,7 +1,7 @@
 #include "screens/master/TIMA070F1Rules.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCUSTAT.h"

@@ -150,13 +150,13 @@ TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
         QPushButton* button;
         void (TIMA080F1::*lookup)();
     } lookups[] = {
-        {ui->ed_jug, ui->pn_jug, ui->bbt_jug, &TIMA080F1::bbt_jugClick},
-        {ui->ed_pkg, ui->pn_pkg, ui->bbt_pkg, &TIMA080F1::bbt_pkgClick},
-        {ui->ed_pkgcod, ui->pn_pkgnme, ui->bbt_pkgcod, &TIMA080F1::bbt_pkgcodClick},
-        {ui->ed_jugcd2, ui->pn_jugnm2, ui->bbt_jugcd2, &TIMA080F1::bbt_jugcd2Click},
-        {ui->ed_inscd1, ui->pn_insnm1, ui->bbt_inscd1, &TIMA080F1::bbt_inscd1Click},
-        {ui->ed_inscd2, ui->pn_insnm2, ui->bbt_inscd2, &TIMA080F1::bbt_inscd2Click},
-        {ui->ed_noxcod, ui->pn_noxnme, ui->bbt_noxcod, &TIMA080F1::bbt_noxcodClick},
+        {.edit = ui->ed_jug, .name = ui->pn_jug, .button = ui->bbt_jug, .lookup = &TIMA080F1::bbt_jugClick},
+        {.edit = ui->ed_pkg, .name = ui->pn_pkg, .button = ui->bbt_pkg, .lookup = &TIMA080F1::bbt_pkgClick},
+        {.edit = ui->ed_pkgcod, .name = ui->pn_pkgnme, .button = ui->bbt_pkgcod, .lookup = &TIMA080F1::bbt_pkgcodClick},
+        {.edit = ui->ed_jugcd2, .name = ui->pn_jugnm2, .button = ui->bbt_jugcd2, .lookup = &TIMA080F1::bbt_jugcd2Click},
+        {.edit = ui->ed_inscd1, .name = ui->pn_insnm1, .button = ui->bbt_inscd1, .lookup = &TIMA080F1::bbt_inscd1Click},
+        {.edit = ui->ed_inscd2, .name = ui->pn_insnm2, .button = ui->bbt_inscd2, .lookup = &TIMA080F1::bbt_inscd2Click},
+        {.edit = ui->ed_noxcod, .name = ui->pn_noxnme, .button = ui->bbt_noxcod, .lookup = &TIMA080F1::bbt_noxcodClick},
     };
     for (const auto& l : lookups) {
         connect(l.edit, &QLineEdit::textChanged, l.name, &QLabel::clear);
@@ -237,62 +237,65 @@ void TIMA080F1::SetupPairs()
     // Items of the grid-3 pattern.
     auto itemPattern = [this] { return ima080Cell(ui->AdvStringGrid3, PlCode); };
     auto hasItemPattern = [this] { return !ima080RowEmpty(ui->AdvStringGrid3); };
-    items->setTransfer(PairSide::Chosen, {hasItemPattern,
-                                          [this, itemPattern](int r) {
-                                              StringGrid* g = ui->pair_items->chosen();
-                                              const QString item = g->cells(ItemCode, r).trimmed();
-                                              if (item.isEmpty())
-                                                  return QString();
-                                              RIMPITEMT().Delete(ima080Exm, itemPattern(), item);
-                                              return item + u' ' + g->cells(ItemName, r).trimmed() +
-                                                     QStringLiteral(" 자료가 삭제되었습니다.");
-                                          },
-                                          {},
-                                          [this] { AdvStringGrid3Click(); }});
-    items->setTransfer(PairSide::Choosable, {hasItemPattern,
-                                             [this, itemPattern](int r) {
-                                                 StringGrid* g = ui->pair_items->choosable();
-                                                 const QString item = g->cells(FreeItemCode, r).trimmed();
-                                                 const QString code = itemPattern();
-                                                 if (item.isEmpty()
-                                                     || RIMPITEMT().SelectByKey(ima080Exm, code, item) >= 0)
-                                                     return QString();
-                                                 RIMPITEMT().Insert(
-                                                     {.GRPCOD = ima080Exm, .JUGCOD = code, .EXMCOD = item});
-                                                 return item + u' ' + g->cells(ItemName, r).trimmed() +
-                                                        QStringLiteral(" 자료가 등록되었습니다.");
-                                             },
-                                             {},
-                                             [this] { AdvStringGrid3Click(); }});
+    items->setTransfer(PairSide::Chosen, {.guard = hasItemPattern,
+                                          .write =
+                                              [this, itemPattern](int r) {
+                                                  StringGrid* g = ui->pair_items->chosen();
+                                                  const QString item = g->cells(ItemCode, r).trimmed();
+                                                  if (item.isEmpty())
+                                                      return QString();
+                                                  RIMPITEMT().Delete(ima080Exm, itemPattern(), item);
+                                                  return item + u' ' + g->cells(ItemName, r).trimmed() +
+                                                         QStringLiteral(" 자료가 삭제되었습니다.");
+                                              },
+                                          .finish = {},
+                                          .reload = [this] { AdvStringGrid3Click(); }});
+    items->setTransfer(PairSide::Choosable,
+                       {.guard = hasItemPattern,
+                        .write =
+                            [this, itemPattern](int r) {
+                                StringGrid* g = ui->pair_items->choosable();
+                                const QString item = g->cells(FreeItemCode, r).trimmed();
+                                const QString code = itemPattern();
+                                if (item.isEmpty() || RIMPITEMT().SelectByKey(ima080Exm, code, item) >= 0)
+                                    return QString();
+                                RIMPITEMT().Insert({.GRPCOD = ima080Exm, .JUGCOD = code, .EXMCOD = item});
+                                return item + u' ' + g->cells(ItemName, r).trimmed() +
+                                       QStringLiteral(" 자료가 등록되었습니다.");
+                            },
+                        .finish = {},
+                        .reload = [this] { AdvStringGrid3Click(); }});
 
     // Follow-up codes of the grid-9 pattern.
     auto followPattern = [this] { return ima080Cell(ui->AdvStringGrid9, PlCode); };
     auto hasFollowPattern = [this] { return !ima080RowEmpty(ui->AdvStringGrid9); };
-    follow->setTransfer(PairSide::Chosen, {hasFollowPattern,
-                                           [this, followPattern](int r) {
-                                               StringGrid* g = ui->pair_follow->chosen();
-                                               const QString code = g->cells(FollowCode, r).trimmed();
-                                               if (code.isEmpty())
-                                                   return QString();
-                                               RIMJUDGQT().Delete(followPattern(), code);
-                                               return code + u' ' + g->cells(FollowName, r).trimmed() +
-                                                      QStringLiteral(" 자료가 삭제되었습니다.");
-                                           },
-                                           {},
-                                           [this] { AdvStringGrid9Click(); }});
-    follow->setTransfer(PairSide::Choosable, {hasFollowPattern,
-                                              [this, followPattern](int r) {
-                                                  StringGrid* g = ui->pair_follow->choosable();
-                                                  const QString code = g->cells(FreeFollowCode, r).trimmed();
-                                                  const QString pattern = followPattern();
-                                                  if (code.isEmpty() || RIMJUDGQT().SelectByKey(pattern, code) >= 0)
-                                                      return QString();
-                                                  RIMJUDGQT().Insert({.JUGCOD = pattern, .MANCOD = code});
-                                                  return code + u' ' + g->cells(FollowName, r).trimmed() +
-                                                         QStringLiteral(" 자료가 등록되었습니다.");
-                                              },
-                                              {},
-                                              [this] { AdvStringGrid9Click(); }});
+    follow->setTransfer(PairSide::Chosen, {.guard = hasFollowPattern,
+                                           .write =
+                                               [this, followPattern](int r) {
+                                                   StringGrid* g = ui->pair_follow->chosen();
+                                                   const QString code = g->cells(FollowCode, r).trimmed();
+                                                   if (code.isEmpty())
+                                                       return QString();
+                                                   RIMJUDGQT().Delete(followPattern(), code);
+                                                   return code + u' ' + g->cells(FollowName, r).trimmed() +
+                                                          QStringLiteral(" 자료가 삭제되었습니다.");
+                                               },
+                                           .finish = {},
+                                           .reload = [this] { AdvStringGrid9Click(); }});
+    follow->setTransfer(PairSide::Choosable, {.guard = hasFollowPattern,
+                                              .write =
+                                                  [this, followPattern](int r) {
+                                                      StringGrid* g = ui->pair_follow->choosable();
+                                                      const QString code = g->cells(FreeFollowCode, r).trimmed();
+                                                      const QString pattern = followPattern();
+                                                      if (code.isEmpty() || RIMJUDGQT().SelectByKey(pattern, code) >= 0)
+                                                          return QString();
+                                                      RIMJUDGQT().Insert({.JUGCOD = pattern, .MANCOD = code});
+                                                      return code + u' ' + g->cells(FollowName, r).trimmed() +
+                                                             QStringLiteral(" 자료가 등록되었습니다.");
+                                                  },
+                                              .finish = {},
+                                              .reload = [this] { AdvStringGrid9Click(); }});
 }
 
 bool TIMA080F1::eventFilter(QObject* watched, QEvent* e)

@@ -680,11 +680,15 @@ void TIMA110F1::bbt_insertClick()
     // A rule is kept under its kind, round and class (and a text item's rule under its
     // result code): without one it could not be stored, or never be listed.
     const QByteArray resultGroup = ima110::ResultCodeGroup(r.EXMCOD).toLatin1();
-    MissingCode missing = FirstMissingCode({{r.EXMKND, "검진종류가 없습니다.", "KND", "cbx_exmknd"},
-                                            {r.EXMSEQ, "검진차수가 없습니다.", "SEQ", "cbx_exmseq"},
-                                            {r.JUGTYP, "판정코드가 없습니다.", "JGC", "cbx_jugtyp"}});
+    MissingCode missing = FirstMissingCode(
+        {{.value = r.EXMKND, .message = "검진종류가 없습니다.", .group = "KND", .control = "cbx_exmknd"},
+         {.value = r.EXMSEQ, .message = "검진차수가 없습니다.", .group = "SEQ", .control = "cbx_exmseq"},
+         {.value = r.JUGTYP, .message = "판정코드가 없습니다.", .group = "JGC", .control = "cbx_jugtyp"}});
     if (!missing && tab() == TextRules)
-        missing = FirstMissingCode({{r.MALELP, "결과코드가 없습니다.", resultGroup.constData(), "cbx_rltcod"}});
+        missing = FirstMissingCode({{.value = r.MALELP,
+                                     .message = "결과코드가 없습니다.",
+                                     .group = resultGroup.constData(),
+                                     .control = "cbx_rltcod"}});
     if (missing) {
         stop(missing.message);
         if (auto* control = findChild<QWidget*>(missing.control))

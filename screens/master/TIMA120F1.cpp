@@ -125,10 +125,18 @@ void TIMA120F1::SetupPairs()
         void (TIMA120F1::*reload)();
     };
     const Ima120Pair pairs[] = {
-        {ui->pair_organ, mst::PairKind::QuestionsPerOrgan, ui->AdvStringGrid2, QStringLiteral("ORG"), ParentCode,
-         &TIMA120F1::AdvStringGrid2Click},
-        {ui->pair_hazard, mst::PairKind::QuestionsPerHazard, ui->AdvStringGrid5, QStringLiteral("NXP"), ParentCode,
-         &TIMA120F1::AdvStringGrid5Click},
+        {.pair = ui->pair_organ,
+         .kind = mst::PairKind::QuestionsPerOrgan,
+         .parent = ui->AdvStringGrid2,
+         .group = QStringLiteral("ORG"),
+         .parentCol = ParentCode,
+         .reload = &TIMA120F1::AdvStringGrid2Click},
+        {.pair = ui->pair_hazard,
+         .kind = mst::PairKind::QuestionsPerHazard,
+         .parent = ui->AdvStringGrid5,
+         .group = QStringLiteral("NXP"),
+         .parentCol = ParentCode,
+         .reload = &TIMA120F1::AdvStringGrid5Click},
     };
     for (const Ima120Pair& p : pairs) {
         mst::PairedGrids* pair = p.pair;
@@ -143,34 +151,36 @@ void TIMA120F1::SetupPairs()
         const int col = p.parentCol;
         auto reload = [this, r = p.reload] { (this->*r)(); };
         auto hasParent = [parent] { return ima120DataRow(parent); };
-        pair->setTransfer(PairSide::Choosable, {hasParent,
-                                                [pair, parent, group, col](int r) {
-                                                    StringGrid* g = pair->choosable();
-                                                    const QString code = ima120Cell(parent, col);
-                                                    const QString question = g->cells(OpenQuestion, r).trimmed();
-                                                    const QString text = g->cells(LinkText, r);
-                                                    if (RIMOCODET().SelectByKey(group, code, question) >= 0)
-                                                        return QString();  // linked meanwhile: counted, not written
-                                                    RIMOCODET().Insert({.GRPCOD = group,
-                                                                        .DTLCOD = code,
-                                                                        .DTLCD2 = question,
-                                                                        .DTLTXT = text,
-                                                                        .USETYP = QStringLiteral("Y")});
-                                                    return question + u' ' + text +
-                                                           QStringLiteral(" 자료가 등록되었습니다.");
-                                                },
-                                                {},
-                                                reload});
-        pair->setTransfer(PairSide::Chosen, {hasParent,
-                                             [pair, parent, group, col](int r) {
-                                                 StringGrid* g = pair->chosen();
-                                                 const QString question = g->cells(LinkQuestion, r).trimmed();
-                                                 RIMOCODET().Delete(group, ima120Cell(parent, col), question);
-                                                 return question + u' ' + g->cells(LinkText, r) +
-                                                        QStringLiteral(" 자료가 삭제되었습니다.");
-                                             },
-                                             {},
-                                             reload});
+        pair->setTransfer(PairSide::Choosable, {.guard = hasParent,
+                                                .write =
+                                                    [pair, parent, group, col](int r) {
+                                                        StringGrid* g = pair->choosable();
+                                                        const QString code = ima120Cell(parent, col);
+                                                        const QString question = g->cells(OpenQuestion, r).trimmed();
+                                                        const QString text = g->cells(LinkText, r);
+                                                        if (RIMOCODET().SelectByKey(group, code, question) >= 0)
+                                                            return QString();  // linked meanwhile: counted, not written
+                                                        RIMOCODET().Insert({.GRPCOD = group,
+                                                                            .DTLCOD = code,
+                                                                            .DTLCD2 = question,
+                                                                            .DTLTXT = text,
+                                                                            .USETYP = QStringLiteral("Y")});
+                                                        return question + u' ' + text +
+                                                               QStringLiteral(" 자료가 등록되었습니다.");
+                                                    },
+                                                .finish = {},
+                                                .reload = reload});
+        pair->setTransfer(PairSide::Chosen, {.guard = hasParent,
+                                             .write =
+                                                 [pair, parent, group, col](int r) {
+                                                     StringGrid* g = pair->chosen();
+                                                     const QString question = g->cells(LinkQuestion, r).trimmed();
+                                                     RIMOCODET().Delete(group, ima120Cell(parent, col), question);
+                                                     return question + u' ' + g->cells(LinkText, r) +
+                                                            QStringLiteral(" 자료가 삭제되었습니다.");
+                                                 },
+                                             .finish = {},
+                                             .reload = reload});
     }
 }
 

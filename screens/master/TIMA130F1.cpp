@@ -2,9 +2,9 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "ui_TIMA130F1.h"
 
 #include "app/common/Utilities.h"
@@ -503,8 +503,10 @@ void TIMA130F1::saveUser()
     if (deptcd.isEmpty() || ui->pn_deptnm->text().trimmed().isEmpty())
         return stop(ui->ed_deptcd, QStringLiteral("부서명이 없습니다."));
     // A user without a level would be given every menu.
-    if (const MissingCode m = FirstMissingCode({{ui->cbx_userlv->code(), "권한구분이 없습니다.", "LVL", "cbx_userlv"}}))
-    {
+    if (const MissingCode m = FirstMissingCode({{.value = ui->cbx_userlv->code(),
+                                                 .message = "권한구분이 없습니다.",
+                                                 .group = "LVL",
+                                                 .control = "cbx_userlv"}})) {
         ui->cbx_userlv->setFocus();
         return stop(nullptr, m.message);
     }

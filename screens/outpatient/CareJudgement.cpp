@@ -416,7 +416,10 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             for (int k = 0; k < n; ++k)
                 results[VisitDay(items.PATNUM.at(k), items.EXMDAT.at(k), items.EXMSBK.at(k), items.EXMTYP.at(k),
                                  items.EXMKND.at(k), items.EXMSEQ.at(k), items.ORDDAT.at(k))]
-                    << JudgeResult{items.EXMCOD.at(k), items.SLIPCD.at(k), items.PROTYP.at(k), items.RESLT1.at(k)};
+                    << JudgeResult{.EXMCOD = items.EXMCOD.at(k),
+                                   .SLIPCD = items.SLIPCD.at(k),
+                                   .PROTYP = items.PROTYP.at(k),
+                                   .RESLT1 = items.RESLT1.at(k)};
         }
         std::vector<vc080judgeWrite> writes;
         for (int i = from; i < to; ++i) {
@@ -432,7 +435,10 @@ JudgeRun JudgeVisits(const QList<ListRow>& rows, const std::function<void(const 
             IMORESLTRow row = Judge(chart, b.in, tableFaults);
             b.v.key.into(row);
             row.ORDDAT = b.v.ORDDAT;
-            writes.push_back({i, b.day, DefaultOutpatientRow(b.v, b.in.activityScore), std::move(row)});
+            writes.push_back({.index = i,
+                              .day = b.day,
+                              .outpatient = DefaultOutpatientRow(b.v, b.in.activityScore),
+                              .row = std::move(row)});
         }
         if (writes.empty())
             continue;

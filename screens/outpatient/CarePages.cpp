@@ -210,8 +210,18 @@ void vc080table(report::Band& b, double y, double width, std::initializer_list<c
 
 // ---- The evaluation page ----
 
-const Vc080Head kVc080Evaluation{"TQVC082F1", "QuickRep1", "1", " 평 가 결 과 표 ", nullptr, "ql_empno", "ql_empnm",
-                                  "ql_sexage", "ql_deptnm", "ql_Locatenm", false, 5};
+const Vc080Head kVc080Evaluation{.form = "TQVC082F1",
+                                 .report = "QuickRep1",
+                                 .suffix = "1",
+                                 .title = " 평 가 결 과 표 ",
+                                 .subtitle = nullptr,
+                                 .empno = "ql_empno",
+                                 .empnm = "ql_empnm",
+                                 .sexag = "ql_sexage",
+                                 .dptnm = "ql_deptnm",
+                                 .locate = "ql_Locatenm",
+                                 .kosha = false,
+                                 .sideMargin = 5};
 
 // A section: heading, the value rows in the left frame, the judgement memo in the right one.
 struct Vc080SectionRow {
@@ -254,42 +264,77 @@ void vc080makeEvaluation(report::Form& f)
     report::Report& r = vc080pageReport(f, kVc080Evaluation);
     const double w = r.bandWidth();
     report::Band& met = r.addTitle(QStringLiteral("QRBand2"), 225);
-    vc080section(met, w, "대사증후군 [국제당뇨병연합(IDF guideline) 2005]",
-                 {{"◎ 판정내용", "ql_rest20", nullptr, nullptr, nullptr},
-                  {"(1) 허리둘레", "ql_rest21", "cm", "ql_rest211", "Inch"},
-                  {"(2) 혈압", "ql_rest22", "/", "ql_rest221", "mmHg"},
-                  {"※ 고혈압진단병력", "ql_rest26", nullptr, nullptr, nullptr},
-                  {"(3) 중성지방", "ql_rest23", "mg/㎗", nullptr, nullptr},
-                  {"(4) 고밀도지단백", "ql_rest24", "mg/㎗", nullptr, nullptr},
-                  {"※ 이상지질혈증", "ql_rest27", nullptr, nullptr, nullptr},
-                  {"(5) 공복혈당", "ql_rest25", "mg/㎗", nullptr, nullptr},
-                  {"※ 당뇨병진단병력", "ql_rest28", nullptr, nullptr, nullptr}},
-                 "QRShape3", "QRShape57", "qm_judg02", 195);
+    vc080section(
+        met, w, "대사증후군 [국제당뇨병연합(IDF guideline) 2005]",
+        {{.caption = "◎ 판정내용", .label = "ql_rest20", .unit = nullptr, .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(1) 허리둘레", .label = "ql_rest21", .unit = "cm", .second = "ql_rest211", .secondUnit = "Inch"},
+         {.caption = "(2) 혈압", .label = "ql_rest22", .unit = "/", .second = "ql_rest221", .secondUnit = "mmHg"},
+         {.caption = "※ 고혈압진단병력",
+          .label = "ql_rest26",
+          .unit = nullptr,
+          .second = nullptr,
+          .secondUnit = nullptr},
+         {.caption = "(3) 중성지방", .label = "ql_rest23", .unit = "mg/㎗", .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(4) 고밀도지단백",
+          .label = "ql_rest24",
+          .unit = "mg/㎗",
+          .second = nullptr,
+          .secondUnit = nullptr},
+         {.caption = "※ 이상지질혈증", .label = "ql_rest27", .unit = nullptr, .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(5) 공복혈당", .label = "ql_rest25", .unit = "mg/㎗", .second = nullptr, .secondUnit = nullptr},
+         {.caption = "※ 당뇨병진단병력",
+          .label = "ql_rest28",
+          .unit = nullptr,
+          .second = nullptr,
+          .secondUnit = nullptr}},
+        "QRShape3", "QRShape57", "qm_judg02", 195);
     report::Band& bp = r.addChild(met, QStringLiteral("QRBand3"), 110);
-    vc080section(bp, w, "고혈압 [미국 합동 고혈압 위원회(JNC-Ⅶ) 2003]",
-                 {{"◎ 판정내용", "ql_rest30", nullptr, nullptr, nullptr},
-                  {"(1) 측정결과", "ql_rest31", "/", "ql_rest311", "mmHg"},
-                  {"진단 및 치료", "ql_rest33", nullptr, nullptr, nullptr}},
-                 "QRShape5", "QRShape58", "qm_judg03", 80);
+    vc080section(
+        bp, w, "고혈압 [미국 합동 고혈압 위원회(JNC-Ⅶ) 2003]",
+        {{.caption = "◎ 판정내용", .label = "ql_rest30", .unit = nullptr, .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(1) 측정결과", .label = "ql_rest31", .unit = "/", .second = "ql_rest311", .secondUnit = "mmHg"},
+         {.caption = "진단 및 치료", .label = "ql_rest33", .unit = nullptr, .second = nullptr, .secondUnit = nullptr}},
+        "QRShape5", "QRShape58", "qm_judg03", 80);
     report::Band& lipid = r.addChild(bp, QStringLiteral("QRBand4"), 185);
     vc080section(lipid, w, "고지혈증, 이상지질혈증 [미국 국립 콜레스테롤 교육 프로그램(NCEP ATP panel-Ⅲ) 2001]",
-                 {{"(1) 총콜레스테롤", "ql_rest41", "mg/㎗", "ql_judg41", nullptr},
-                  {"(2) 저밀도지단백", "ql_rest42", "mg/㎗", "ql_judg42", nullptr},
-                  {"(3) 고밀도지단백", "ql_rest43", "mg/㎗", "ql_judg43", nullptr},
-                  {"(4) 중성지방", "ql_rest44", "mg/㎗", "ql_judg44", nullptr}},
+                 {{.caption = "(1) 총콜레스테롤",
+                   .label = "ql_rest41",
+                   .unit = "mg/㎗",
+                   .second = "ql_judg41",
+                   .secondUnit = nullptr},
+                  {.caption = "(2) 저밀도지단백",
+                   .label = "ql_rest42",
+                   .unit = "mg/㎗",
+                   .second = "ql_judg42",
+                   .secondUnit = nullptr},
+                  {.caption = "(3) 고밀도지단백",
+                   .label = "ql_rest43",
+                   .unit = "mg/㎗",
+                   .second = "ql_judg43",
+                   .secondUnit = nullptr},
+                  {.caption = "(4) 중성지방",
+                   .label = "ql_rest44",
+                   .unit = "mg/㎗",
+                   .second = "ql_judg44",
+                   .secondUnit = nullptr}},
                  "QRShape9", "QRShape59", "qm_judg04", 150);
     // The lipid section's last row sits at its frame's foot, so it stays inside at any height.
     lipid.addLabel(QStringLiteral("lb_rest45"), {6, 24 + 150 - 20, 120, 16}, QStringLiteral("진단 및 치료"));
     lipid.addLabel(QStringLiteral("ql_rest45"), {130, 24 + 150 - 20, 200, 16});
     report::Band& sugar = r.addChild(lipid, QStringLiteral("QRBand5"), 221);
-    vc080section(sugar, w, "당뇨병 [미국당뇨병학회(ADA) 2003]",
-                 {{"◎ 판정내용", "ql_rest50", nullptr, nullptr, nullptr},
-                  {"(1) 공복혈당", "ql_rest51", "mg/㎗", nullptr, nullptr},
-                  {"(2) 식후혈당", "ql_rest52", "mg/㎗", nullptr, nullptr},
-                  {"(3) 무작위 혈당", "ql_rest53", "mg/㎗", nullptr, nullptr},
-                  {"(4) 당화혈색소", "ql_rest54", "%", nullptr, nullptr},
-                  {"진단 및 치료", "ql_rest55", nullptr, nullptr, nullptr}},
-                 "QRShape1", "QRShape60", "qm_judg05", 185);
+    vc080section(
+        sugar, w, "당뇨병 [미국당뇨병학회(ADA) 2003]",
+        {{.caption = "◎ 판정내용", .label = "ql_rest50", .unit = nullptr, .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(1) 공복혈당", .label = "ql_rest51", .unit = "mg/㎗", .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(2) 식후혈당", .label = "ql_rest52", .unit = "mg/㎗", .second = nullptr, .secondUnit = nullptr},
+         {.caption = "(3) 무작위 혈당",
+          .label = "ql_rest53",
+          .unit = "mg/㎗",
+          .second = nullptr,
+          .secondUnit = nullptr},
+         {.caption = "(4) 당화혈색소", .label = "ql_rest54", .unit = "%", .second = nullptr, .secondUnit = nullptr},
+         {.caption = "진단 및 치료", .label = "ql_rest55", .unit = nullptr, .second = nullptr, .secondUnit = nullptr}},
+        "QRShape1", "QRShape60", "qm_judg05", 185);
 
     // Page 2: the risk lists of the two risk-factor panels, each box a left and a right memo.
     report::Band& lists = r.addChild(sugar, QStringLiteral("QRBand6"), 880);
@@ -354,8 +399,18 @@ void vc080fillEvaluation(report::Form& f, const PrintSource& s)
 
 // ---- The risk-factor page ----
 
-const Vc080Head kVc080Risk{"TQVC082F3", "QuickRep1", "3", " 위험인자 분석 및 조치사항 ", nullptr, "ql_empno", "ql_empnm",
-                            "ql_sexag", "ql_dptnm", "ql_Locatenm", false, 10};
+const Vc080Head kVc080Risk{.form = "TQVC082F3",
+                           .report = "QuickRep1",
+                           .suffix = "3",
+                           .title = " 위험인자 분석 및 조치사항 ",
+                           .subtitle = nullptr,
+                           .empno = "ql_empno",
+                           .empnm = "ql_empnm",
+                           .sexag = "ql_sexag",
+                           .dptnm = "ql_dptnm",
+                           .locate = "ql_Locatenm",
+                           .kosha = false,
+                           .sideMargin = 10};
 
 struct Vc080Factor {
     const char* band;
@@ -364,28 +419,31 @@ struct Vc080Factor {
     const char* frame;
 };
 const Vc080Factor kVc080Factors[] = {
-    {"QRStringsBand2", "[폐    경]", 22, "QRShape59"},
-    {"QRStringsBand3", "[연    령]", 1, "QRShape1"},
-    {"QRStringsBand6", "[심혈관계질환의 가족력]", 3, "QRShape5"},
-    {"QRStringsBand4", "[복부비만]", 2, "QRShape3"},
-    {"QRStringsBand8", "[비만도]", 4, "QRShape7"},
-    {"QRStringsBand11", "[동맥경화유발 식이]", 11, "QRShape29"},
-    {"QRStringsBand30", "[흡연]", 15, "QRShape40"},
-    {"QRStringsBand32", "[운동]", 16, "QRShape42"},
-    {"QRStringsBand34", "[음주]", 17, "QRShape44"},
-    {"QRStringsBand12", "[고혈압]", 5, "QRShape9"},
-    {"QRStringsBand14", "[공복혈당]", 6, "QRShape11"},
-    {"QRStringsBand16", "[식후혈당]", 7, "QRShape13"},
-    {"QRStringsBand17", "[무작위혈당]", 21, "QRShape57"},
-    {"QRStringsBand18", "[총콜레스테롤]", 8, "QRShape15"},
-    {"QRStringsBand20", "[중성지방]", 9, "QRShape17"},
-    {"QRStringsBand22", "[LDL-콜레스테롤]", 10, "QRShape31"},
-    {"QRStringsBand24", "[HDL-콜레스테롤]", 12, "QRShape33"},
-    {"QRStringsBand9", "[대사증후군]", 14, "QRShape37"},
-    {"QRStringsBand26", "[신사구체여과율(GFR)]", 13, "QRShape35"},
-    {"QRStringsBand36", "[표적장기손상 : 좌심실 비대(방사선검사)]", 18, "QRShape46"},
-    {"QRStringsBand38", "[표적장기손상 : 좌심실 비대(심장초음파검사)]", 19, "QRShape52"},
-    {"QRStringsBand40", "[표적장기손상 : 좌심실 비대(심전도검사)]", 20, "QRShape56"},
+    {.band = "QRStringsBand2", .title = "[폐    경]", .panel = 22, .frame = "QRShape59"},
+    {.band = "QRStringsBand3", .title = "[연    령]", .panel = 1, .frame = "QRShape1"},
+    {.band = "QRStringsBand6", .title = "[심혈관계질환의 가족력]", .panel = 3, .frame = "QRShape5"},
+    {.band = "QRStringsBand4", .title = "[복부비만]", .panel = 2, .frame = "QRShape3"},
+    {.band = "QRStringsBand8", .title = "[비만도]", .panel = 4, .frame = "QRShape7"},
+    {.band = "QRStringsBand11", .title = "[동맥경화유발 식이]", .panel = 11, .frame = "QRShape29"},
+    {.band = "QRStringsBand30", .title = "[흡연]", .panel = 15, .frame = "QRShape40"},
+    {.band = "QRStringsBand32", .title = "[운동]", .panel = 16, .frame = "QRShape42"},
+    {.band = "QRStringsBand34", .title = "[음주]", .panel = 17, .frame = "QRShape44"},
+    {.band = "QRStringsBand12", .title = "[고혈압]", .panel = 5, .frame = "QRShape9"},
+    {.band = "QRStringsBand14", .title = "[공복혈당]", .panel = 6, .frame = "QRShape11"},
+    {.band = "QRStringsBand16", .title = "[식후혈당]", .panel = 7, .frame = "QRShape13"},
+    {.band = "QRStringsBand17", .title = "[무작위혈당]", .panel = 21, .frame = "QRShape57"},
+    {.band = "QRStringsBand18", .title = "[총콜레스테롤]", .panel = 8, .frame = "QRShape15"},
+    {.band = "QRStringsBand20", .title = "[중성지방]", .panel = 9, .frame = "QRShape17"},
+    {.band = "QRStringsBand22", .title = "[LDL-콜레스테롤]", .panel = 10, .frame = "QRShape31"},
+    {.band = "QRStringsBand24", .title = "[HDL-콜레스테롤]", .panel = 12, .frame = "QRShape33"},
+    {.band = "QRStringsBand9", .title = "[대사증후군]", .panel = 14, .frame = "QRShape37"},
+    {.band = "QRStringsBand26", .title = "[신사구체여과율(GFR)]", .panel = 13, .frame = "QRShape35"},
+    {.band = "QRStringsBand36", .title = "[표적장기손상 : 좌심실 비대(방사선검사)]", .panel = 18, .frame = "QRShape46"},
+    {.band = "QRStringsBand38",
+     .title = "[표적장기손상 : 좌심실 비대(심장초음파검사)]",
+     .panel = 19,
+     .frame = "QRShape52"},
+    {.band = "QRStringsBand40", .title = "[표적장기손상 : 좌심실 비대(심전도검사)]", .panel = 20, .frame = "QRShape56"},
 };
 
 QString vc080num(const char* prefix, int n, int width) { return QLatin1String(prefix) + QStringLiteral("%1").arg(n, width, 10, QChar(u'0')); }
@@ -446,8 +504,18 @@ void vc080fillRisk(report::Form& f, const PrintSource& s)
 
 // ---- KOSHA ----
 
-const Vc080Head kVc080Kosha{"TQVC082F2", "QuickRep5", "5", " 뇌·심혈관계질환 발병위험도 평가 ", "(WHO-ISH; KOSHA CODE)",
-                             "ql_empno5", "ql_empnm5", "ql_sexag5", "ql_dptnm5", "ql_Locatenm5", true, 10};
+const Vc080Head kVc080Kosha{.form = "TQVC082F2",
+                            .report = "QuickRep5",
+                            .suffix = "5",
+                            .title = " 뇌·심혈관계질환 발병위험도 평가 ",
+                            .subtitle = "(WHO-ISH; KOSHA CODE)",
+                            .empno = "ql_empno5",
+                            .empnm = "ql_empnm5",
+                            .sexag = "ql_sexag5",
+                            .dptnm = "ql_dptnm5",
+                            .locate = "ql_Locatenm5",
+                            .kosha = true,
+                            .sideMargin = 10};
 
 void vc080makeKosha(report::Form& f)
 {
@@ -464,17 +532,20 @@ void vc080makeKosha(report::Form& f)
     b.addLabel(QStringLiteral("ql_rslt53"), {170, 50, w - 170, 26}, {},
                report::Font::pt(QStringLiteral("굴림체"), 14).setBold());
     vc080table(b, 90, w, {"위험요인", "참 고 치", "결    과", "비    고"},
-               {{"성    별", "ql_sex5", nullptr, nullptr},
-                {"나    이", "ql_age5", nullptr, "만 나이를 기록함"},
-                {"가 족 력", nullptr, nullptr, nullptr},
-                {"흡    연", "ql_rst511", nullptr, nullptr},
-                {"신체활동부족", "ql_rst512", nullptr, nullptr},
-                {"비 만 도", "ql_rst513", "< 23 kg/㎡", nullptr},
-                {"혈    압", "ql_rst514", "< 120/80 mmHg", "수축기 혈압이 120이상일때 경우"},
-                {"총콜레스테롤", "ql_rst515", "< 200mg/dl", nullptr},
-                {"고밀도지단백", "ql_rst516", "> 60mg/dl", nullptr},
-                {"저밀도지단백", "ql_rst517", "< 100mg/dl", nullptr},
-                {"심 전 도", nullptr, "심방세동", nullptr}},
+               {{.caption = "성    별", .label = "ql_sex5", .reference = nullptr, .remark = nullptr},
+                {.caption = "나    이", .label = "ql_age5", .reference = nullptr, .remark = "만 나이를 기록함"},
+                {.caption = "가 족 력", .label = nullptr, .reference = nullptr, .remark = nullptr},
+                {.caption = "흡    연", .label = "ql_rst511", .reference = nullptr, .remark = nullptr},
+                {.caption = "신체활동부족", .label = "ql_rst512", .reference = nullptr, .remark = nullptr},
+                {.caption = "비 만 도", .label = "ql_rst513", .reference = "< 23 kg/㎡", .remark = nullptr},
+                {.caption = "혈    압",
+                 .label = "ql_rst514",
+                 .reference = "< 120/80 mmHg",
+                 .remark = "수축기 혈압이 120이상일때 경우"},
+                {.caption = "총콜레스테롤", .label = "ql_rst515", .reference = "< 200mg/dl", .remark = nullptr},
+                {.caption = "고밀도지단백", .label = "ql_rst516", .reference = "> 60mg/dl", .remark = nullptr},
+                {.caption = "저밀도지단백", .label = "ql_rst517", .reference = "< 100mg/dl", .remark = nullptr},
+                {.caption = "심 전 도", .label = nullptr, .reference = "심방세동", .remark = nullptr}},
                "k");
     const double col = w * 0.25;
     b.addMemo(QStringLiteral("qm_rslt51"), {col + 4, 90 + 22 * 3, col * 3 - 8, 18});
@@ -519,9 +590,18 @@ void vc080fillKosha(report::Form& f, const PrintSource& s)
 
 // ---- The ten-year risk ----
 
-const Vc080Head kVc080TenYear{"TQVC082F2", "QuickRep6", "6", " 심혈관계질환의 10년 발병위험률 ",
-                               "(Framingham point score ATP risk estimation 10year risk)", "ql_empno6", "ql_empnm6",
-                               "ql_sexag6", "ql_dptnm6", "ql_Locatenm6", false, 10};
+const Vc080Head kVc080TenYear{.form = "TQVC082F2",
+                              .report = "QuickRep6",
+                              .suffix = "6",
+                              .title = " 심혈관계질환의 10년 발병위험률 ",
+                              .subtitle = "(Framingham point score ATP risk estimation 10year risk)",
+                              .empno = "ql_empno6",
+                              .empnm = "ql_empnm6",
+                              .sexag = "ql_sexag6",
+                              .dptnm = "ql_dptnm6",
+                              .locate = "ql_Locatenm6",
+                              .kosha = false,
+                              .sideMargin = 10};
 
 const char* const kVc080TenYearNames[] = {"Risk", "Lowest", "Low"};
 
@@ -536,13 +616,16 @@ void vc080makeTenYear(report::Form& f)
                               "발병위험률을 산출하였습니다."))
         .setWrap();
     vc080table(b, 56, w, {"위험요인", "참 고 치", "결    과", "비    고"},
-               {{"성    별", "ql_sex6", nullptr, nullptr},
-                {"나    이", "ql_age6", nullptr, "만 나이를 기록함"},
-                {"총콜레스테롤", "ql_tcval6", "< 200 mg/dL", nullptr},
-                {"고밀도지단백", "ql_hdlvl6", "> 60 mg/dL", nullptr},
-                {"혈    압", "ql_bodvl6", "< 120/80 mmHg", nullptr},
-                {"혈압치료유무", "ql_bodck6", nullptr, "수축기 혈압이 120이상일때 경우"},
-                {"흡    연", "ql_smoktp", nullptr, nullptr}},
+               {{.caption = "성    별", .label = "ql_sex6", .reference = nullptr, .remark = nullptr},
+                {.caption = "나    이", .label = "ql_age6", .reference = nullptr, .remark = "만 나이를 기록함"},
+                {.caption = "총콜레스테롤", .label = "ql_tcval6", .reference = "< 200 mg/dL", .remark = nullptr},
+                {.caption = "고밀도지단백", .label = "ql_hdlvl6", .reference = "> 60 mg/dL", .remark = nullptr},
+                {.caption = "혈    압", .label = "ql_bodvl6", .reference = "< 120/80 mmHg", .remark = nullptr},
+                {.caption = "혈압치료유무",
+                 .label = "ql_bodck6",
+                 .reference = nullptr,
+                 .remark = "수축기 혈압이 120이상일때 경우"},
+                {.caption = "흡    연", .label = "ql_smoktp", .reference = nullptr, .remark = nullptr}},
                "t");
     double y = 56 + 22 * 8 + 16;
     const char* const risks[][3] = {{"발병위험률", "1)", "ql_rslt61"},
@@ -583,8 +666,18 @@ void vc080fillTenYear(report::Form& f, const PrintSource& s)
 
 // ---- Work fitness ----
 
-const Vc080Head kVc080Fitness{"TQVC082F2", "QuickRep7", "7", " 업무적합성 평가 ", nullptr, "ql_empno7", "ql_empnm7",
-                               "ql_sexag7", "ql_dptnm7", "ql_Locatenm7", false, 10};
+const Vc080Head kVc080Fitness{.form = "TQVC082F2",
+                              .report = "QuickRep7",
+                              .suffix = "7",
+                              .title = " 업무적합성 평가 ",
+                              .subtitle = nullptr,
+                              .empno = "ql_empno7",
+                              .empnm = "ql_empnm7",
+                              .sexag = "ql_sexag7",
+                              .dptnm = "ql_dptnm7",
+                              .locate = "ql_Locatenm7",
+                              .kosha = false,
+                              .sideMargin = 10};
 
 void vc080makeFitness(report::Form& f)
 {
@@ -653,9 +746,18 @@ void vc080fillFitness(report::Form& f, const PrintSource& s)
 
 // ---- ESH-ESC ----
 
-const Vc080Head kVc080Esh{"TQVC082F2", "QuickRep8", "8", " 뇌·심혈관계질환 발병위험도 평가 ",
-                           "유럽고혈압학회-유럽심장학회(ESH-ESC, 2007)", "ql_empno8", "ql_empnm8", "ql_sexag8",
-                           "ql_dptnm8", "ql_Locatenm8", false, 10};
+const Vc080Head kVc080Esh{.form = "TQVC082F2",
+                          .report = "QuickRep8",
+                          .suffix = "8",
+                          .title = " 뇌·심혈관계질환 발병위험도 평가 ",
+                          .subtitle = "유럽고혈압학회-유럽심장학회(ESH-ESC, 2007)",
+                          .empno = "ql_empno8",
+                          .empnm = "ql_empnm8",
+                          .sexag = "ql_sexag8",
+                          .dptnm = "ql_dptnm8",
+                          .locate = "ql_Locatenm8",
+                          .kosha = false,
+                          .sideMargin = 10};
 
 void vc080makeEsh(report::Form& f)
 {
@@ -670,18 +772,20 @@ void vc080makeEsh(report::Form& f)
         const char* extra;       // a second label (reference)
         const char* fixedAfter;  // fixed text after the value
     };
-    const Cell left[] = {{"성    별", "ql_sex10", nullptr, nullptr},
-                         {"혈    압", "ql_r10101", nullptr, "< 120/80 mmHg"},
-                         {"흡    연", "ql_r10104", nullptr, nullptr},
-                         {"공복혈당", "ql_r10105", "ql_r10117", nullptr},
-                         {"총콜레스테롤", "ql_r10109", "ql_r10110", nullptr},
-                         {"고밀도지단백", "ql_r10113", "ql_r10114", nullptr}};
-    const Cell right[] = {{"나    이", "ql_age10", nullptr, "세"},
-                          {"맥    압", "ql_r10103", nullptr, "mmHg"},
-                          {"허리둘레", "ql_r10107", "ql_r10108", nullptr},
-                          {"식후혈당", "ql_r10106", "ql_r10118", nullptr},
-                          {"저밀도지단백", "ql_r10111", "ql_r10112", nullptr},
-                          {"중성지방", "ql_r10115", "ql_r10116", nullptr}};
+    const Cell left[] = {
+        {.caption = "성    별", .label = "ql_sex10", .extra = nullptr, .fixedAfter = nullptr},
+        {.caption = "혈    압", .label = "ql_r10101", .extra = nullptr, .fixedAfter = "< 120/80 mmHg"},
+        {.caption = "흡    연", .label = "ql_r10104", .extra = nullptr, .fixedAfter = nullptr},
+        {.caption = "공복혈당", .label = "ql_r10105", .extra = "ql_r10117", .fixedAfter = nullptr},
+        {.caption = "총콜레스테롤", .label = "ql_r10109", .extra = "ql_r10110", .fixedAfter = nullptr},
+        {.caption = "고밀도지단백", .label = "ql_r10113", .extra = "ql_r10114", .fixedAfter = nullptr}};
+    const Cell right[] = {
+        {.caption = "나    이", .label = "ql_age10", .extra = nullptr, .fixedAfter = "세"},
+        {.caption = "맥    압", .label = "ql_r10103", .extra = nullptr, .fixedAfter = "mmHg"},
+        {.caption = "허리둘레", .label = "ql_r10107", .extra = "ql_r10108", .fixedAfter = nullptr},
+        {.caption = "식후혈당", .label = "ql_r10106", .extra = "ql_r10118", .fixedAfter = nullptr},
+        {.caption = "저밀도지단백", .label = "ql_r10111", .extra = "ql_r10112", .fixedAfter = nullptr},
+        {.caption = "중성지방", .label = "ql_r10115", .extra = "ql_r10116", .fixedAfter = nullptr}};
     b.addBox(QStringLiteral("QRShape81"), {0, 20, w, 22.0 * 7 + 8});
     for (int i = 0; i < 6; ++i) {
         const double y = 26 + i * 22;
@@ -762,9 +866,18 @@ void vc080fillEsh(report::Form& f, const PrintSource& s)
 
 // ---- HRA ----
 
-const Vc080Head kVc080Hra{"TQVC082F2", "QuickRep9", "9", " 뇌·심혈관계질환 발병위험도 평가 ",
-                           "건강위해성평가(HRA,human health risk assessment)", "ql_empno9", "ql_empnm9", "ql_sexag9",
-                           "ql_dptnm9", "ql_Locatenm9", false, 10};
+const Vc080Head kVc080Hra{.form = "TQVC082F2",
+                          .report = "QuickRep9",
+                          .suffix = "9",
+                          .title = " 뇌·심혈관계질환 발병위험도 평가 ",
+                          .subtitle = "건강위해성평가(HRA,human health risk assessment)",
+                          .empno = "ql_empno9",
+                          .empnm = "ql_empnm9",
+                          .sexag = "ql_sexag9",
+                          .dptnm = "ql_dptnm9",
+                          .locate = "ql_Locatenm9",
+                          .kosha = false,
+                          .sideMargin = 10};
 
 const char* const kVc080HraNames[] = {"뇌혈관질환", "허혈성심장질환", "혈압성질환", "당뇨병"};
 
@@ -849,13 +962,16 @@ struct Vc080PageKind {
     void (*fill)(report::Form&, const PrintSource&);
 };
 const Vc080PageKind kVc080Pages[] = {
-    {PrintPage::Evaluation, &kVc080Evaluation, &vc080makeEvaluation, &vc080fillEvaluation},
-    {PrintPage::RiskFactors, &kVc080Risk, &vc080makeRisk, &vc080fillRisk},
-    {PrintPage::Kosha, &kVc080Kosha, &vc080makeKosha, &vc080fillKosha},
-    {PrintPage::TenYear, &kVc080TenYear, &vc080makeTenYear, &vc080fillTenYear},
-    {PrintPage::WorkFitness, &kVc080Fitness, &vc080makeFitness, &vc080fillFitness},
-    {PrintPage::Esh, &kVc080Esh, &vc080makeEsh, &vc080fillEsh},
-    {PrintPage::Hra, &kVc080Hra, &vc080makeHra, &vc080fillHra},
+    {.page = PrintPage::Evaluation,
+     .head = &kVc080Evaluation,
+     .make = &vc080makeEvaluation,
+     .fill = &vc080fillEvaluation},
+    {.page = PrintPage::RiskFactors, .head = &kVc080Risk, .make = &vc080makeRisk, .fill = &vc080fillRisk},
+    {.page = PrintPage::Kosha, .head = &kVc080Kosha, .make = &vc080makeKosha, .fill = &vc080fillKosha},
+    {.page = PrintPage::TenYear, .head = &kVc080TenYear, .make = &vc080makeTenYear, .fill = &vc080fillTenYear},
+    {.page = PrintPage::WorkFitness, .head = &kVc080Fitness, .make = &vc080makeFitness, .fill = &vc080fillFitness},
+    {.page = PrintPage::Esh, .head = &kVc080Esh, .make = &vc080makeEsh, .fill = &vc080fillEsh},
+    {.page = PrintPage::Hra, .head = &kVc080Hra, .make = &vc080makeHra, .fill = &vc080fillHra},
 };
 
 const Vc080PageKind* vc080pageKind(PrintPage page)
@@ -914,16 +1030,31 @@ FlowPicture FlowPictureOf(const QString& button)
         double left;
     };
     static const Flow flows[] = {
-        {{"bbt_view51", "FlatButton2", "FlatButton28"}, 1, "a_diabetes.jpg", 200},
-        {{"bbt_view52", "FlatButton3", "FlatButton29"}, 1, "a_diabetes01.jpg", 200},
-        {{"bbt_view53", "FlatButton4", "FlatButton30"}, 1, "a_diabetes02.jpg", 200},
-        {{"bbt_view31", "FlatButton11", "FlatButton22"}, 1, "a_hypertension.jpg", 200},
-        {{"bbt_view41", "FlatButton10", "FlatButton25"}, 1, "a_hyperlpidmia.jpg", 200},
-        {{"bbt_view42", "FlatButton12", "FlatButton26"}, 1, "a_hyperlpidmia01.jpg", 200},
-        {{"bbt_view21", "FlatButton5"}, 2, "a_idfguideline.jpg", 30},
-        {{"bbt_view43", "FlatButton9", "FlatButton24"}, 2, "a_hyperlpidmia00.jpg", 70},
-        {{"bbt_view54", "FlatButton1", "FlatButton27"}, 2, "a_diabetes00.jpg", 70},
-        {{"bbt_view32", "FlatButton7", "FlatButton21"}, 2, "a_hypertension00.jpg", 30},
+        {.buttons = {"bbt_view51", "FlatButton2", "FlatButton28"}, .page = 1, .file = "a_diabetes.jpg", .left = 200},
+        {.buttons = {"bbt_view52", "FlatButton3", "FlatButton29"}, .page = 1, .file = "a_diabetes01.jpg", .left = 200},
+        {.buttons = {"bbt_view53", "FlatButton4", "FlatButton30"}, .page = 1, .file = "a_diabetes02.jpg", .left = 200},
+        {.buttons = {"bbt_view31", "FlatButton11", "FlatButton22"},
+         .page = 1,
+         .file = "a_hypertension.jpg",
+         .left = 200},
+        {.buttons = {"bbt_view41", "FlatButton10", "FlatButton25"},
+         .page = 1,
+         .file = "a_hyperlpidmia.jpg",
+         .left = 200},
+        {.buttons = {"bbt_view42", "FlatButton12", "FlatButton26"},
+         .page = 1,
+         .file = "a_hyperlpidmia01.jpg",
+         .left = 200},
+        {.buttons = {"bbt_view21", "FlatButton5"}, .page = 2, .file = "a_idfguideline.jpg", .left = 30},
+        {.buttons = {"bbt_view43", "FlatButton9", "FlatButton24"},
+         .page = 2,
+         .file = "a_hyperlpidmia00.jpg",
+         .left = 70},
+        {.buttons = {"bbt_view54", "FlatButton1", "FlatButton27"}, .page = 2, .file = "a_diabetes00.jpg", .left = 70},
+        {.buttons = {"bbt_view32", "FlatButton7", "FlatButton21"},
+         .page = 2,
+         .file = "a_hypertension00.jpg",
+         .left = 30},
     };
     for (const Flow& f : flows)
         for (const char* b : f.buttons)

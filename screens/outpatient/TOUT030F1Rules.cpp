@@ -31,9 +31,19 @@ QList<AssessedVisit> ListVisits(const Filter& f, const QString& CUSTCD, const QS
     for (int i = 0; i < n; ++i) {
         // A number without a birth date shows neither, and the list goes on.
         const auto [sex, age] = SexAgeOnVisitDay(QString(r.RESNUM.at(i)).remove(u'-').trimmed(), r.ORDDAT.at(i));
-        out << AssessedVisit{r.ORDDAT.at(i),  r.PATNUM.at(i), r.PATNME.at(i), sex, age, r.DEPTNM.at(i), r.RSLT51.at(i),
-                             DefaultIfEmpty(r.RSLT61.at(i).trimmed(), QStringLiteral("<1")), r.RSLT71.at(i),
-                             r.RSLT81.at(i), r.RSLT82.at(i), r.RSLT83.at(i), r.RSLT84.at(i)};
+        out << AssessedVisit{.ORDDAT = r.ORDDAT.at(i),
+                             .PATNUM = r.PATNUM.at(i),
+                             .PATNME = r.PATNME.at(i),
+                             .sex = sex,
+                             .age = age,
+                             .DEPTNM = r.DEPTNM.at(i),
+                             .RSLT51 = r.RSLT51.at(i),
+                             .RSLT61 = DefaultIfEmpty(r.RSLT61.at(i).trimmed(), QStringLiteral("<1")),
+                             .RSLT71 = r.RSLT71.at(i),
+                             .RSLT81 = r.RSLT81.at(i),
+                             .RSLT82 = r.RSLT82.at(i),
+                             .RSLT83 = r.RSLT83.at(i),
+                             .RSLT84 = r.RSLT84.at(i)};
     }
     return out;
 }
@@ -69,13 +79,19 @@ struct Out030Column {
 };
 // The detail row's labels with the visit list's cells they take.
 const Out030Column kOut030Columns[] = {
-    {"순번", "ql_seqnum", 0, 0, 40},           {"검진일자", "ql_orddat", 1, 40, 80},
-    {"수진자명", "ql_patnme", 3, 120, 80},      {"성별", "ql_sextyp", 4, 200, 36},
-    {"나이", "ql_agetyp", 5, 236, 36},          {"부 서 명", "ql_deptnm", 6, 272, 140},
-    {"KOSHA", "ql_rslt51", 7, 412, 110},        {"Framingham", "ql_rslt61", 8, 522, 80},
-    {"ESH-ESC", "ql_rslt71", 9, 602, 130},      {"뇌혈관 질환", "ql_rslt81", 10, 732, 80},
-    {"허혈성 심장질환", "ql_rslt82", 11, 812, 90}, {"혈압성 질환", "ql_rslt83", 12, 902, 70},
-    {"당뇨병", "ql_rslt84", 13, 972, 70}};
+    {.heading = "순번", .label = "ql_seqnum", .cell = 0, .x = 0, .w = 40},
+    {.heading = "검진일자", .label = "ql_orddat", .cell = 1, .x = 40, .w = 80},
+    {.heading = "수진자명", .label = "ql_patnme", .cell = 3, .x = 120, .w = 80},
+    {.heading = "성별", .label = "ql_sextyp", .cell = 4, .x = 200, .w = 36},
+    {.heading = "나이", .label = "ql_agetyp", .cell = 5, .x = 236, .w = 36},
+    {.heading = "부 서 명", .label = "ql_deptnm", .cell = 6, .x = 272, .w = 140},
+    {.heading = "KOSHA", .label = "ql_rslt51", .cell = 7, .x = 412, .w = 110},
+    {.heading = "Framingham", .label = "ql_rslt61", .cell = 8, .x = 522, .w = 80},
+    {.heading = "ESH-ESC", .label = "ql_rslt71", .cell = 9, .x = 602, .w = 130},
+    {.heading = "뇌혈관 질환", .label = "ql_rslt81", .cell = 10, .x = 732, .w = 80},
+    {.heading = "허혈성 심장질환", .label = "ql_rslt82", .cell = 11, .x = 812, .w = 90},
+    {.heading = "혈압성 질환", .label = "ql_rslt83", .cell = 12, .x = 902, .w = 70},
+    {.heading = "당뇨병", .label = "ql_rslt84", .cell = 13, .x = 972, .w = 70}};
 
 }  // namespace
 

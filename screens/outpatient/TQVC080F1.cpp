@@ -3,7 +3,6 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
@@ -11,6 +10,7 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
@@ -579,7 +579,8 @@ void TQVC080F1::bbt_cstClick()
 
 void TQVC080F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = nullptr, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

@@ -230,7 +230,7 @@ ResultGrid BuildResultGrid(const QList<ResultInput>& rows, const QString& sex, c
     for (const ResultInput& in : rows) {
         const bool male = sex == u"M";
         const QString low = male ? in.MALELP : in.FELELP, high = male ? in.MALEHP : in.FELEHP;
-        ResultLine line{in.EXMNME, in.RESLT1, {}, {}, in.EXMCOD};
+        ResultLine line{.name = in.EXMNME, .result = in.RESLT1, .reference = {}, .mark = {}, .code = in.EXMCOD};
         if (in.EXMCOD == u"OB002")
             v.hoursAfterMeal = QString(in.RESLT1).replace(u'-', u'0');
         else if (QString* slot = byCode.value(in.EXMCOD))

@@ -45,14 +45,19 @@ QList<ListRow> ListCareVisits(const ListFilter& f)
                                       doctorNames = kit::OwnTexts(doctors);
         for (int i = first; i < last; ++i) {
             ListRow& row = rows[i];
-            row = {{at(PATNUM, i), at(EXMDAT, i), at(EXMSBK, i), at(EXMTYP, i), at(EXMKND, i), at(EXMSEQ, i)},
-                   ORDDAT[i],
-                   PATNME[i],
-                   PKGNME[i],
-                   CUSTNM[i],
-                   DEPTNM[i],
-                   RESNO[i],
-                   PKGCOD[i]};
+            row = {.key = {.PATNUM = at(PATNUM, i),
+                           .EXMDAT = at(EXMDAT, i),
+                           .EXMSBK = at(EXMSBK, i),
+                           .EXMTYP = at(EXMTYP, i),
+                           .EXMKND = at(EXMKND, i),
+                           .EXMSEQ = at(EXMSEQ, i)},
+                   .ORDDAT = ORDDAT[i],
+                   .PATNME = PATNME[i],
+                   .PKGNME = PKGNME[i],
+                   .CUSTNM = CUSTNM[i],
+                   .DEPTNM = DEPTNM[i],
+                   .RESNO = RESNO[i],
+                   .PKGCOD = PKGCOD[i]};
             row.sbkName = sbkNames.value(row.key.EXMSBK);
             row.typName = typNames.value(row.key.EXMTYP);
             row.kndName = kndNames.value(row.key.EXMKND);
@@ -106,9 +111,14 @@ CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& ag
     const int n = items.ListEntryResultsBySlip(VC080_KEY, {}, {}, {});
     QList<ResultInput> inputs;
     for (int i = 0; i < n; ++i)
-        inputs << ResultInput{items.EXMCOD.at(i), items.EXMNME.at(i), items.RESLT1.at(i).trimmed(),
-                              items.RSLTYP.at(i).trimmed(), items.MALELP.at(i), items.MALEHP.at(i),
-                              items.FELELP.at(i), items.FELEHP.at(i)};
+        inputs << ResultInput{.EXMCOD = items.EXMCOD.at(i),
+                              .EXMNME = items.EXMNME.at(i),
+                              .RESLT1 = items.RESLT1.at(i).trimmed(),
+                              .RSLTYP = items.RSLTYP.at(i).trimmed(),
+                              .MALELP = items.MALELP.at(i),
+                              .MALEHP = items.MALEHP.at(i),
+                              .FELELP = items.FELELP.at(i),
+                              .FELEHP = items.FELEHP.at(i)};
     out.results = BuildResultGrid(inputs, sex, age);
     out.measures = DeriveMeasures(out.results.values);
     out.castCounts = CastCounts(out.results.values.urineCast);
@@ -217,15 +227,15 @@ QList<FindingLine> LoadFindings(const CareVisit& v)
     };
     for (int i = 0; i < n; ++i) {
         const QString jugcod = lines.JUGCOD.at(i);
-        out << FindingLine{lines.JUGTYP.at(i),
-                           lines.JUGNME.at(i),
-                           lines.JUGTXT.at(i),
-                           names(jugcod, "1", false),
-                           wok.value(lines.WOKCOD.at(i).trimmed()),
-                           names(jugcod, "2", true),
-                           dis.value(lines.DISCOD.at(i).trimmed()),
-                           rel.value(lines.RELCOD.at(i).trimmed()),
-                           tag.value(lines.TAGCOD.at(i).trimmed())};
+        out << FindingLine{.grade = lines.JUGTYP.at(i),
+                           .name = lines.JUGNME.at(i),
+                           .action = lines.JUGTXT.at(i),
+                           .agents = names(jugcod, "1", false),
+                           .fitness = wok.value(lines.WOKCOD.at(i).trimmed()),
+                           .afterCare = names(jugcod, "2", true),
+                           .disease = dis.value(lines.DISCOD.at(i).trimmed()),
+                           .related = rel.value(lines.RELCOD.at(i).trimmed()),
+                           .organ = tag.value(lines.TAGCOD.at(i).trimmed())};
     }
     return out;
 }

@@ -1,9 +1,9 @@
 #include "screens/reception/AddedItems.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -14,6 +14,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/ROSBQUE01.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 
@@ -27,22 +28,22 @@ namespace {
 
 QString addxNum(qint64 v) { return QString::number(v); }
 
-IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark)
+// The charge row of an action carries what it changed of the visit's added
+// amounts, so that the visit's charge rows add up to what it is charged.
+IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark,
+                       const Totals& before, const Totals& after)
 {
-    const VisitDay& k = v.key;
-    IMMAGAMTRow r;
-    k.into(r);
-    r.ORDDAT = today;
-    r.ORDNUM = QStringLiteral("0");
-    r.STATUS = visit.STATUS;
-    r.INSUNO = visit.INSUNO;
-    r.PKGCOD = v.PKGCOD;
-    r.PKGAMT = r.CSTAMT = r.INSAMT = r.CASAMT = r.CARAMT = r.RECNUM = QStringLiteral("0");
-    r.ADDTYP = QStringLiteral("Y");
-    r.CUSTCD = v.CUSTCD;
-    r.REMARK = remark;
-    r.RCPTYP = QStringLiteral("N");
-    return r;
+    return desk::ChargeRow(v.key, {.ORDDAT = today,
+                                   .STATUS = visit.STATUS.text(),
+                                   .INSUNO = visit.INSUNO.text(),
+                                   .PKGCOD = v.PKGCOD,
+                                   .CADAMT = after.workplace - before.workplace,
+                                   .PADAMT = after.personal - before.personal,
+                                   .ADDTYP = QStringLiteral("Y"),
+                                   .CUSTCD = v.CUSTCD,
+                                   .REMARK = remark,
+                                   .RCPTYP = QStringLiteral("N"),
+                                   .IADAMT = after.insurer - before.insurer});
 }
 
 const QString kPaidRefusal = QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
@@ -55,15 +56,6 @@ Totals addxStored(const RIMRESVMT& visit)
     t.personal = fmt::Whole(visit.PADAMT.text());
     t.insurer = fmt::Whole(visit.IADAMT.text());
     return t;
-}
-
-// The charge row of an action carries what it changed of the visit's added
-// amounts, so that the visit's charge rows add up to what it is charged.
-void addxChargeChange(IMMAGAMTRow& charge, const Totals& before, const Totals& after)
-{
-    charge.CADAMT = addxNum(after.workplace - before.workplace);
-    charge.PADAMT = addxNum(after.personal - before.personal);
-    charge.IADAMT = addxNum(after.insurer - before.insurer);
 }
 
 // The receipts of the visit's order date, held. `open`: the first one unpaid
@@ -173,8 +165,8 @@ Totals AddedTotals(const Visit& v)
                 insurer += double(fmt::Whole(sums.INSAMT[i]));
         }
     }
-    t.workplace = qint64(RoundHalfUp(-1, workplace));
-    t.personal = qint64(RoundHalfUp(-1, personal));
+    t.workplace = fmt::RoundTens(workplace);
+    t.personal = fmt::RoundTens(personal);
     t.insurer = qint64(RoundHalfUp(0, insurer));
     return t;
 }
@@ -202,12 +194,12 @@ static Outcome addxStale(const QString& message)
 // on them is open, whose record would no longer find them as its desk read them.
 static std::optional<Outcome> addxOpenCard(const VisitDay& k)
 {
-    const QString refusal = pay::VisitCardRequestRefusal(k);
-    if (refusal.isEmpty())
+    const std::optional<qvs::Refused> refused = pay::VisitCardRequestRefusal(k);
+    if (!refused)
         return std::nullopt;
     Outcome out;
     out.ok = false;
-    out.message = refusal;
+    out.message = refused->words;
     return out;
 }
 
@@ -328,9 +320,8 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
         const Totals before = addxStored(visit);
         out.totals = Recalculate(v);
         if (!visit.PATNUM.text().isEmpty()) {
-            IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"));
-            addxChargeChange(charge, before, out.totals);
-            RIMMAGAMT().InsertWithNextOrderNumbers({charge});
+            RIMMAGAMT().InsertWithNextOrderNumbers(
+                {addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"), before, out.totals)});
             if (out.totals.personal > 0) {
                 // The open receipt owes what no other receipt of the day was paid or owes.
                 addxReceipts receipts;
@@ -374,10 +365,18 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), QStringLiteral("Y"));
     for (int i = 0; i < n; ++i) {
         const QString ordnum = items.ORDNUM[i];
-        const his::Step order = his::QueueOrder(
-            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
-             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
-            today, now);
+        const his::Step order = his::QueueOrder({.PATNUM = k.PATNUM,
+                                                 .ORDDAT = k.ORDDAT,
+                                                 .EXMSEQ = k.EXMSEQ,
+                                                 .inOut = QStringLiteral("O"),
+                                                 .specimenType = rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+                                                 .ORDNUM = ordnum,
+                                                 .SOUCOD = items.SOUCOD[i],
+                                                 .SLPCD3 = items.SLPCD3[i],
+                                                 .ROMCD3 = items.ROMCD3[i],
+                                                 .SPCNO1 = items.SPCNO1[i],
+                                                 .SPCOD3 = items.SPCOD3[i]},
+                                                today, now);
         if (!order.ok) {
             out.message = order.error;
             return out;
@@ -472,9 +471,8 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     RIMRESVMT().UpdateAddedAmounts(k, addxNum(out.totals.workplace), addxNum(out.totals.personal),
                                    addxNum(out.totals.insurer));
     if (!visit.PATNUM.text().isEmpty()) {
-        IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"));
-        addxChargeChange(charge, before, out.totals);
-        RIMMAGAMT().InsertWithNextOrderNumbers({charge});
+        RIMMAGAMT().InsertWithNextOrderNumbers(
+            {addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"), before, out.totals)});
     }
     out.seen = kit::ReadVisitSeen(k);
     tx.commit();

@@ -3,9 +3,9 @@
 #include "app/common/ConversionError.h"
 #include "app/common/ExamineeNumber.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/FileRead.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
@@ -245,6 +245,17 @@ QString imd002Day(const QString& field)
     return day.isEmpty() ? field.trimmed() : day;
 }
 
+// A postal code without "-", with the leading zero a spreadsheet drops from a
+// five-digit code read as a number.
+QString imd002Zip(const QString& field)
+{
+    QString zip = imd002Without(field, QStringLiteral("-"));
+    static const QRegularExpression digits4(QStringLiteral("^[0-9]{4}$"));
+    if (digits4.match(zip).hasMatch())
+        zip.prepend(u'0');
+    return zip;
+}
+
 // The texts in which "///" stands for a comma.
 constexpr int kImd002Texts[] = {2, 3, 4, 9, 12, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27};
 
@@ -262,11 +273,7 @@ QStringList NormalizeEmployeeRow(QStringList f, const QString& runDate)
         f[i] = imd002Comma(f[i]);
     f[13] = imd002Day(f[13]);
     f[18] = DefaultIfEmpty(f[18], QStringLiteral("N"));
-    // A spreadsheet reads a five-digit code as a number and drops its leading zero.
-    f[20] = imd002Without(f[20], QStringLiteral("-"));
-    static const QRegularExpression digits4(QStringLiteral("^[0-9]{4}$"));
-    if (digits4.match(f[20]).hasMatch())
-        f[20].prepend(u'0');
+    f[20] = imd002Zip(f[20]);
     f[28] = DefaultIfEmpty(f[28], QStringLiteral("N"));
     return f;
 }
@@ -289,16 +296,26 @@ struct Imd002Stored {
     const char* column;
 };
 const Imd002Stored kImd002Stored[] = {
-    {2, "사원명", &IMPATBAT, "PATNME"},      {3, "사원번호", &IMPATBAT, "EMPNUM"},
-    {4, "보험증번호", &IMPATBAT, "INSUNO"},  {4, "보험증번호", &IMRESVMT, "INSUNO"},
-    {6, "검진종류", &IMRESVMT, "EXMKND"},    {7, "간염", &IMRESVMT, "HEPTYP"},
-    {11, "사무직/비사무직", &IMPATBAT, "JOBTYP"}, {12, "부서명", &IMPATBAT, "DEPTNM"},
-    {13, "입사일자", &IMPATBAT, "IPSADT"},   {14, "직급", &IMPATBAT, "JIKJNM"},
-    {18, "사업장부담", &IMRESVMT, "CUSTYP"}, {20, "우편번호", &IMPATBAT, "ZIPCOD"},
-    {21, "주소", &IMPATBAT, "ADDRS1"},       {22, "동이하주소", &IMPATBAT, "ADDRS2"},
-    {23, "전화번호", &IMPATBAT, "TELNO1"},   {24, "휴대전화", &IMPATBAT, "TELNO2"},
-    {25, "공정코드", &IMPATBAT, "PROGCD"},   {26, "작업공정명", &IMPATBAT, "PROGNM"},
-    {27, "진료의사", &IMRESVMT, "JUGDOT"},   {28, "국고지원", &IMRESVMT, "NATITP"},
+    {.field = 2, .title = "사원명", .table = &IMPATBAT, .column = "PATNME"},
+    {.field = 3, .title = "사원번호", .table = &IMPATBAT, .column = "EMPNUM"},
+    {.field = 4, .title = "보험증번호", .table = &IMPATBAT, .column = "INSUNO"},
+    {.field = 4, .title = "보험증번호", .table = &IMRESVMT, .column = "INSUNO"},
+    {.field = 6, .title = "검진종류", .table = &IMRESVMT, .column = "EXMKND"},
+    {.field = 7, .title = "간염", .table = &IMRESVMT, .column = "HEPTYP"},
+    {.field = 11, .title = "사무직/비사무직", .table = &IMPATBAT, .column = "JOBTYP"},
+    {.field = 12, .title = "부서명", .table = &IMPATBAT, .column = "DEPTNM"},
+    {.field = 13, .title = "입사일자", .table = &IMPATBAT, .column = "IPSADT"},
+    {.field = 14, .title = "직급", .table = &IMPATBAT, .column = "JIKJNM"},
+    {.field = 18, .title = "사업장부담", .table = &IMRESVMT, .column = "CUSTYP"},
+    {.field = 20, .title = "우편번호", .table = &IMPATBAT, .column = "ZIPCOD"},
+    {.field = 21, .title = "주소", .table = &IMPATBAT, .column = "ADDRS1"},
+    {.field = 22, .title = "동이하주소", .table = &IMPATBAT, .column = "ADDRS2"},
+    {.field = 23, .title = "전화번호", .table = &IMPATBAT, .column = "TELNO1"},
+    {.field = 24, .title = "휴대전화", .table = &IMPATBAT, .column = "TELNO2"},
+    {.field = 25, .title = "공정코드", .table = &IMPATBAT, .column = "PROGCD"},
+    {.field = 26, .title = "작업공정명", .table = &IMPATBAT, .column = "PROGNM"},
+    {.field = 27, .title = "진료의사", .table = &IMRESVMT, .column = "JUGDOT"},
+    {.field = 28, .title = "국고지원", .table = &IMRESVMT, .column = "NATITP"},
 };
 
 }  // namespace
@@ -618,7 +635,12 @@ ReserveOutcome reserveEmployee(const RunSetup& run, const QStringList& f, const 
         RIMRESVMT round;
         const int n = round.HoldRoundVisits(out.PATNUM, run.SBK, run.TYP, KND, run.SEQ, run.EXAMYY);
         RIMRESVMT held;
-        if (held.HoldByKey({out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ}) > 0) {
+        if (held.HoldByKey({.PATNUM = out.PATNUM,
+                            .EXMDAT = run.runDate,
+                            .EXMSBK = run.SBK,
+                            .EXMTYP = run.TYP,
+                            .EXMKND = KND,
+                            .EXMSEQ = run.SEQ}) > 0) {
             const QString status = held.STATUS.text().trimmed();
             // A cancelled reservation is taken up again, as the desk does.
             if (status != QLatin1String("A") && status != QLatin1String("C")) {
@@ -810,19 +832,27 @@ Cancelled CancelReservation(const VisitDay& k)
 
 // ---- Data Conversion ----
 
+QString ConversionRefusal(const QStringList& fields)
+{
+    const QString joined = fields.value(12).trimmed();
+    if (joined.isEmpty() || !FileDay(joined).isEmpty())
+        return {};
+    return QStringLiteral("입사일자가 올바르지 않습니다: \"%1\"").arg(joined);
+}
+
 void ConvertContactDetails(const QStringList& f, const QString& PATNUM, const QString& CUSTCD,
                            const QString& fromDate, const QString& toDate)
 {
     const RIMPATBAT::Row row{.RESNO = ResidentNo(f.value(0)),
                              .INSUNO = f.value(3),
-                             .ZIPCOD = QString(f.value(8)).remove(u'-'),
+                             .ZIPCOD = imd002Zip(f.value(8)),
                              .ADDRS1 = f.value(9),
                              .ADDRS2 = f.value(10),
                              .TELNO1 = f.value(6),
                              .TELNO2 = f.value(7),
                              .EMPNUM = f.value(4),
                              .DEPTNM = f.value(5),
-                             .IPSADT = imd002Without(f.value(12), QStringLiteral("-.")),
+                             .IPSADT = imd002Day(f.value(12)),
                              .PROGNM = f.value(11)};
     db::TransactionScope tx;
     RIMPATBAT().UpdateContactDetails(row);

@@ -209,8 +209,12 @@ Cancelled CancelReservation(const VisitDay& key);
 
 // ---- Data Conversion ----
 
+// Why a row of the conversion file is not converted: a 입사일자 that names no
+// day (read as FileDay reads it); empty when it can be.
+QString ConversionRefusal(const QStringList& fields);
 // The examinee's contact details and insurance number, and that number on its
-// visits at the workplace examined in the period, in one transaction.
+// visits at the workplace examined in the period, in one transaction: the
+// 입사일자 as "YYYYMMDD", the postal code as the employee file's.
 void ConvertContactDetails(const QStringList& fields, const QString& PATNUM, const QString& CUSTCD,
                            const QString& fromDate, const QString& toDate);
 

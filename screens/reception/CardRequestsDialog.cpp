@@ -1,9 +1,9 @@
 #include "screens/reception/CardRequestsDialog.h"
 #include "ui_CardRequestsDialog.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "screens/reception/PaymentPanel.h"
 
 #include <QHeaderView>
@@ -121,8 +121,8 @@ void CardRequestsDialog::settle(bool record)
     const QString typed = ui->ed_cardap->text().trimmed();
     if (record && !r.answerKept()) {
         // A number the terminal cannot have given is refused before the question.
-        if (const QString refusal = pay::ApprovalNumberRefusal(typed, r.cancel()); !refusal.isEmpty()) {
-            qvs::showMessage(this, refusal);
+        if (const std::optional<qvs::Refused> refused = pay::ApprovalNumberRefusal(typed, r.cancel())) {
+            qvs::showMessage(this, refused->words);
             ui->ed_cardap->setFocus();
             ui->ed_cardap->selectAll();
             return;

@@ -1,6 +1,6 @@
 #include "screens/reception/FeeTableRules.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMESTIMT.h"
 #include "records/clinical/RIMESTIPT.h"
@@ -64,7 +64,7 @@ SheetLines BuildSheetLines(const std::vector<Item>& items)
 BlockHeights HeightsFor(int lines)
 {
     const double g = lines > 3 ? (lines - 3) * 12.0 : 0;
-    return {70 + g, 36 + g, 36 + g + 9, 45 + g, 51 + g};
+    return {.band = 70 + g, .cells = 36 + g, .line200 = 36 + g + 9, .hlineTop = 45 + g, .totalTop = 51 + g};
 }
 
 QString GroupCode(qint64 number) { return QStringLiteral("G") + QString::number(number).rightJustified(6, u'0'); }

@@ -11,6 +11,6 @@ bool WritePaymentSheets(const QList<PaymentSheet>& sheets, const QString& fileNa
     std::vector<ListPart> parts;
     for (const PaymentSheet& s : sheets)
         parts.push_back({WithResidentsMasked(kit::GridExcelList(s.grid, s.lastColumn + 1), s.residentColumns),
-                         {s.title, 4, s.textColumns}});
+                         {.title = s.title, .titleColumn = 4, .textColumns = s.textColumns}});
     return WriteListWorkbook(parts, fileName);
 }

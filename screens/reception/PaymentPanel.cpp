@@ -2,12 +2,12 @@
 
 #include "app/card/CardRequest.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/WonEdit.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Today.h"
 #include "records/master/RIMOCODMT.h"
@@ -216,8 +216,9 @@ void PaymentPanel::tellGiveBack()
     magdat->setText(fmt::Dashed(day));
     giveBack_->setEnabled(day.isEmpty());
     // Said, not only greyed, in the words the cancel itself would be refused with.
-    const QString why =
-        day.isEmpty() ? QString() : ClosedMoneyRefusal(day).replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
+    const QString why = day.isEmpty()
+                            ? QString()
+                            : ClosedMoneyRefusal(day).words.replace(QStringLiteral("\r\n\r\n"), QStringLiteral(" "));
     giveBack_->setToolTip(why);
     if (giveBackStatus_ && !why.isEmpty())
         giveBackStatus_->showMessage(why);
@@ -248,11 +249,11 @@ bool PaymentPanel::cashAmountTaken(QWidget* parent) const
     const qint64 balance = kit::TypedWon(misamt).value_or(0);
     if (form() != Cash || balance < 1)
         return true;
-    const std::optional<QString> refused =
+    const std::optional<qvs::Refused> refused =
         AmountRefusal(kit::TypedWon(casamt).value_or(0), balance, QStringLiteral("현금수납"));
     if (!refused)
         return true;
-    qvs::showMessage(parent, *refused);
+    qvs::showMessage(parent, refused->words);
     casamt->setFocus();
     casamt->selectAll();
     return false;
@@ -263,10 +264,10 @@ bool PaymentPanel::dayOpen(QWidget* parent, bool cancel) const
     QStringList dates{recdat->date().toString(QStringLiteral("yyyyMMdd"))};
     if (form() == Card)
         dates << qvs::today().toString(QStringLiteral("yyyyMMdd"));
-    const QString refusal = ClosedDayRefusal(dates, cancel);
-    if (refusal.isEmpty())
+    const std::optional<qvs::Refused> refused = ClosedDayRefusal(dates, cancel);
+    if (!refused)
         return true;
-    qvs::showMessage(parent, refusal);
+    qvs::showMessage(parent, refused->words);
     return false;
 }
 
@@ -332,9 +333,9 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
 {
     const bool paying = in.selType == QLatin1String("N");
     if (paying) {
-        if (const std::optional<QString> refused =
+        if (const std::optional<qvs::Refused> refused =
                 AmountRefusal(kit::TypedWon(recamt).value_or(0), kit::TypedWon(misamt).value_or(0))) {
-            qvs::showMessage(parent, *refused);
+            qvs::showMessage(parent, refused->words);
             recamt->setFocus();
             recamt->selectAll();
             return std::nullopt;
@@ -358,8 +359,10 @@ std::optional<PaymentPanel::CardDialogOutcome> PaymentPanel::runCardDialog(QWidg
         d->setProperty("Owed", qlonglong(kit::TypedWon(misamt).value_or(0)));
     d->setProperty("Seen", in.seen.toMap());
     d->exec();
-    CardDialogOutcome out{d->property("Outcome").toString(), d->property("ChargeDate").toString(),
-                          d->property("ChargeNumber").toString(), d->property("DoneText").toString()};
+    CardDialogOutcome out{.outcome = d->property("Outcome").toString(),
+                          .ORDDAT = d->property("ChargeDate").toString(),
+                          .ORDNUM = d->property("ChargeNumber").toString(),
+                          .done = d->property("DoneText").toString()};
     delete d;
     return out;
 }
@@ -373,7 +376,7 @@ QString payAmountWords(qint64 most, const QString& caption)
 
 }  // namespace
 
-std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption)
+std::optional<qvs::Refused> AmountRefusal(qint64 amount, qint64 most, const QString& caption)
 {
     if (most < 1)
         return QStringLiteral("수납할 금액이 없습니다.");
@@ -401,12 +404,12 @@ std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult
     }
     busy.release();
     if (!res.ok) {
-        qvs::showMessage(parent, res.message);
+        qvs::showMessage(parent, res.message());
         if (res.stale && stale)
             stale();
         return std::nullopt;
     }
-    return res.message;
+    return res.said;
 }
 
 }  // namespace pay

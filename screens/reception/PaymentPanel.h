@@ -127,7 +127,8 @@ private:
 // rather than at the balance.
 void GuardAmount(TNumEdit* field, std::function<qint64()> most, const QString& caption = QStringLiteral("결재금액"));
 // Why an amount to take now is refused (none when it is 1 to `most` won).
-std::optional<QString> AmountRefusal(qint64 amount, qint64 most, const QString& caption = QStringLiteral("결재금액"));
+std::optional<qvs::Refused> AmountRefusal(qint64 amount, qint64 most,
+                                          const QString& caption = QStringLiteral("결재금액"));
 
 // Runs a money event under the busy cursor. A failure shows `failure` ("ERROR :
 // 자료가 등록되지 않았습니다." when empty) with its text, a refusal its message (and

@@ -1,9 +1,9 @@
 #include "screens/reception/Reception.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOL01T.h"
@@ -32,6 +32,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/ROSBQUE01.h"
 #include "records/visit/VisitRules.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/VisitPrice.h"
 #include <algorithm>
@@ -82,6 +83,26 @@ public:
         insert(PKGCOD, EXAMYY, it);
         return true;
     }
+    // The rows and the highest number as a read under the reception's turn gave
+    // them: ListDeskLinesAndItems' list "5".
+    void seed(const RIMRESVPT& plan, int rows)
+    {
+        takeNumbers();
+        std::vector<std::pair<QString, QString>> inUse;
+        std::optional<QString> highest;  // on every row of the list, which has one at least
+        for (int i = 0; i < rows; ++i) {
+            if (plan.LSTTYP[i] != u"5")
+                continue;
+            highest = plan.MAXNUM[i];
+            if (!plan.ORDNUM[i].isEmpty())
+                inUse.push_back({plan.EXMCOD[i], plan.SLIPCD[i]});
+        }
+        if (!highest)
+            return;
+        rows_ = std::move(inUse);
+        next_ = db::followingNumber(*highest, QStringLiteral("ORDNUM"));
+        read_ = true;
+    }
     // Rows were deleted: the next check reads the rows and the next number anew.
     void forget() { read_ = false; }
     // Writes the rows created since the last time, with their long results, in one
@@ -98,11 +119,7 @@ private:
     bool holds(const QString& EXMCOD, const QString& SLIPCD, bool emptyMatchesAny)
     {
         if (!read_) {
-            // The rows come with the day's highest number: serialised before they are
-            // read. The money event the reception writes later draws its number in
-            // the same transaction; one lock statement holds both tables.
-            if (!lock_)
-                lock_.emplace(QStringList{QStringLiteral("IMEXAMMT"), QStringLiteral("IMMAGAMT")}, db::Handling::DN);
+            takeNumbers();
             RIMEXAMMT r;
             const int n = r.ListVisitRowsWithHighestNumber(in_.key);
             rows_.clear();
@@ -119,6 +136,15 @@ private:
         return std::any_of(rows_.begin(), rows_.end(), [&](const auto& row) {
             return same(row.first, EXMCOD) && (SLIPCD.isEmpty() || same(row.second, SLIPCD));
         });
+    }
+
+    // The rows come with the day's highest number: serialised before they are
+    // read. The money event the reception writes later draws its number in the
+    // same transaction; one lock statement holds both tables.
+    void takeNumbers()
+    {
+        if (!lock_)
+            lock_.emplace(QStringList{QStringLiteral("IMEXAMMT"), QStringLiteral("IMMAGAMT")}, db::Handling::DN);
     }
 
     // One item row under the next order number, with its long result.
@@ -365,79 +391,83 @@ QString UnrankKind(const QString& kind)
 
 // ---- Reception ----
 
-ReceptionOutcome Receive(const ReceptionInput& in)
-{
-    ReceptionOutcome out;
-    const VisitDay& k = in.key;
-    db::TransactionScope tx;
-    // It writes a charge row: the turn before the visit, in the payments' order,
-    // so that a payment of the visit at the same moment waits for it (or it for the
-    // payment); with the item rows' lock, which its item rows take anyway.
-    // The open receipt's table too, which it may write: one lock statement for the three.
-    RIMMAGAMT::TakeTurnWith({QStringLiteral("IMEXAMMT"), QStringLiteral("IMRECEMT")});
-    // The visit with what the desk shows beside it: its paid sums, the rounds
-    // before it and the name of the workplace it is received for; the read holds
-    // the visit and is compared with what the desk showed.
-    const bool second = k.EXMSEQ == QLatin1String("2");
-    RIMRESVMT visit;
-    const bool exists = visit.SelectForReception(k, in.CUSTCD, second ? QString() : k.ORDDAT) > 0;
-    if (const std::optional<QString> stale = kit::StaleAsRead(k, in.seen, exists, visit.row())) {
-        out.found = true;
-        out.stale = *stale;
-        return out;
-    }
-    if (!exists)
-        return out;
-    out.found = true;
-    rcptItemRows visitItems(in);
-    const QString EXAMYY = visit.EXAMYY.text();
-    out.ORDSEQ = visit.ORDSEQ.text();
-    if (out.ORDSEQ.isEmpty()) {
-        const QString counter = k.EXMTYP + in.year4.mid(2, 2);
-        out.ORDSEQ = ReceptionNumber(k.EXMTYP, in.year4, IssueNumber(QStringLiteral("ACP"), counter));
-    }
-    out.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, EXAMYY) : in.PKGCOD;
+namespace {
 
-    // The visit's lines with the items the reception orders, in one read: the
-    // package items, the added ones and the workplace's contract items. None of
-    // their tables is written before they are used, but for the added items.
-    const bool packageItems = EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2");
-    const bool contract = in.addContractItems && k.EXMSEQ == QLatin1String("1");
-    RIMRESVPT plan;
-    const int planRows = qMax(plan.ListDeskLinesAndItems(k, {.packageItems = packageItems,
-                                                             .addedItems = true,
-                                                             .CUSTCD = contract ? in.CUSTCD : QString(),
-                                                             .EXAMYY = EXAMYY,
-                                                             .ITEMYY = master::packageYear(EXAMYY)}),
-                              0);
+// What the steps of a reception share once its visit is read: the visit's year
+// and package types, its lines and lists as one read gave them, its item rows.
+struct rcptVisit {
+    explicit rcptVisit(const ReceptionInput& input) : in(input), k(input.key), items(input) {}
+
     // The rows of one list; the lists come one after the other, the lines first.
-    auto rowsOf = [&](char16_t list) {
+    std::vector<int> rowsOf(char16_t list) const
+    {
         std::vector<int> rows;
         for (int i = 0; i < planRows; ++i)
             if (plan.LSTTYP[i] == QChar(list))
                 rows.push_back(i);
         return rows;
-    };
-    const std::vector<int> lines = rowsOf(u'1');
-    std::vector<desk::PackageLine> packages;
-    {
-        QStringList names;
-        for (int i = 0; i < qMin(int(lines.size()), 21); ++i)
-            names << QString(plan.PKGNME[i]).remove(QLatin1Char(' '));
-        out.PKGNME = names.join(QLatin1Char('+'));
-        packages = desk::PackageLines(plan, int(lines.size()));
     }
-    const bool pregnant = in.PAPTP2 == QLatin1String("2");
-    const bool oral = k.EXMKND == QLatin1String("08");
 
-    // Package items, or the planned items of a second round.
-    if (packageItems) {
-        for (const int i : rowsOf(u'2')) {
+    const ReceptionInput& in;
+    const VisitDay& k;
+    QString EXAMYY, PKGCOD;
+    bool packageItems = false;  // the package's items, not the planned items of a second round
+    RIMRESVPT plan;
+    int planRows = 0;
+    rcptItemRows items;
+};
+
+// The visit's lines with the items the reception orders, in one read: the
+// package items, the added ones and the workplace's contract items. None of
+// their tables is written before they are used, but for the added items. The
+// visit's item rows and their numbers come with them, under the reception's turn.
+void rcptReadPlan(rcptVisit& r)
+{
+    const ReceptionInput& in = r.in;
+    const VisitDay& k = r.k;
+    const bool contract = in.addContractItems && k.EXMSEQ == QLatin1String("1");
+    r.planRows = qMax(r.plan.ListDeskLinesAndItems(k, {.packageItems = r.packageItems,
+                                                       .addedItems = true,
+                                                       .CUSTCD = contract ? in.CUSTCD : QString(),
+                                                       .EXAMYY = r.EXAMYY,
+                                                       .ITEMYY = master::packageYear(r.EXAMYY),
+                                                       .itemRowsOn = k.ORDDAT}),
+                      0);
+    if (!k.ORDDAT.isEmpty() && r.planRows > 0)
+        r.items.seed(r.plan, r.planRows);
+}
+
+// The names of the first 21 package lines without blanks, joined with "+".
+QString rcptPackageNames(const rcptVisit& r, const std::vector<int>& lines)
+{
+    QStringList names;
+    for (int i = 0; i < qMin(int(lines.size()), 21); ++i)
+        names << QString(r.plan.PKGNME[i]).remove(QLatin1Char(' '));
+    return names.join(QLatin1Char('+'));
+}
+
+// Package items, or the planned items of a second round; the count created.
+int rcptPackageItems(rcptVisit& r)
+{
+    const VisitDay& k = r.k;
+    const RIMRESVPT& plan = r.plan;
+    const bool pregnant = r.in.PAPTP2 == QLatin1String("2");
+    const bool oral = k.EXMKND == QLatin1String("08");
+    int created = 0;
+    if (r.packageItems) {
+        for (const int i : r.rowsOf(u'2')) {
             const Preset p = PresetFor(plan.EXMCOD[i], k.EXMKND, pregnant, true);
-            out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i],
-                                               plan.SPCCOD[i], plan.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                               QStringLiteral("N"), UnrankKind(plan.EXMKND[i])});
+            created += r.items.create(r.PKGCOD, r.EXAMYY,
+                                      {.EXMCOD = plan.EXMCOD[i],
+                                       .ROMCOD = plan.ROMCOD[i],
+                                       .SLIPCD = plan.SLIPCD[i],
+                                       .RSLTYP = plan.RSLTYP[i],
+                                       .SPCOD1 = plan.SPCCOD[i],
+                                       .TUBCD1 = plan.TUBCOD[i],
+                                       .RESLT1 = p.RESLT1,
+                                       .RESLT2 = p.RESLT2,
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .KNDTYP = UnrankKind(plan.EXMKND[i])});
             if (!oral)
                 rcptXray(k, plan.EXMCOD[i], p.xrayCode);
         }
@@ -446,42 +476,69 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         const int n = items.ListItemsToOrder(k);
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, false);
-            out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {items.EXMCOD[i], items.ROOMCD[i], items.SLIPCD[i], items.RSLTYP[i],
-                                               items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
-                                               QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+            created += r.items.create(r.PKGCOD, r.EXAMYY,
+                                      {.EXMCOD = items.EXMCOD[i],
+                                       .ROMCOD = items.ROOMCD[i],
+                                       .SLIPCD = items.SLIPCD[i],
+                                       .RSLTYP = items.RSLTYP[i],
+                                       .SPCOD1 = items.SPCCOD[i],
+                                       .TUBCD1 = items.TUBCOD[i],
+                                       .RESLT1 = p.RESLT1,
+                                       .RESLT2 = p.RESLT2,
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .KNDTYP = UnrankKind(items.EXMKND[i])});
             rcptXray(k, items.EXMCOD[i], p.xrayCode);
         }
         RIMEXAMDT().UpdateOrderDate(k, {}, k.ORDDAT);
     }
+    return created;
+}
 
-    // Hepatitis items of the package kind.
-    const QString fixedKind = desk::FixedItemKind(out.PKGCOD);
-    if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("1")) {
+// Hepatitis items of the package kind: ordered ("1") or taken off ("2"); the count created.
+int rcptFixedItems(rcptVisit& r)
+{
+    const QString fixedKind = desk::FixedItemKind(r.PKGCOD);
+    int created = 0;
+    if (!fixedKind.isEmpty() && r.in.HEPTYP == QLatin1String("1")) {
         RIMRESVPT fixed;
-        const int n = fixed.ListFixedItems(EXAMYY, fixedKind);
+        const int n = fixed.ListFixedItems(r.EXAMYY, fixedKind);
         for (int i = 0; i < n; ++i)
-            out.itemRows += visitItems.create(out.PKGCOD, EXAMYY,
-                                              {fixed.EXMCOD[i], fixed.ROMCOD[i], fixed.SLIPCD[i], fixed.RSLTYP[i],
-                                               fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
-                                               fixedKind});
-    } else if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
-        visitItems.flush();
-        RIMEXAMMT().DeleteFixedItemsOfKind(k, fixedKind);
-        visitItems.forget();
+            created += r.items.create(r.PKGCOD, r.EXAMYY,
+                                      {.EXMCOD = fixed.EXMCOD[i],
+                                       .ROMCOD = fixed.ROMCOD[i],
+                                       .SLIPCD = fixed.SLIPCD[i],
+                                       .RSLTYP = fixed.RSLTYP[i],
+                                       .SPCOD1 = fixed.SPCCOD[i],
+                                       .TUBCD1 = fixed.TUBCOD[i],
+                                       .RESLT1 = {},
+                                       .RESLT2 = {},
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .KNDTYP = fixedKind});
+    } else if (!fixedKind.isEmpty() && r.in.HEPTYP == QLatin1String("2")) {
+        r.items.flush();
+        RIMEXAMMT().DeleteFixedItemsOfKind(r.k, fixedKind);
+        r.items.forget();
     }
+    return created;
+}
 
-    // The added items: code, room, slip, result type and kind.
-    std::vector<std::array<QString, 5>> addedItems;
-    for (const int i : rowsOf(u'3'))
-        addedItems.push_back({{plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i], plan.EXMKND[i]}});
+// An added item: code, room, slip, result type and kind.
+using rcptAdded = std::array<QString, 5>;
+
+// The added items the reception orders.
+std::vector<rcptAdded> rcptAddedItems(rcptVisit& r)
+{
+    const VisitDay& k = r.k;
+    std::vector<rcptAdded> addedItems;
+    for (const int i : r.rowsOf(u'3'))
+        addedItems.push_back(
+            {{r.plan.EXMCOD[i], r.plan.ROMCOD[i], r.plan.SLIPCD[i], r.plan.RSLTYP[i], r.plan.EXMKND[i]}});
 
     // Sleep endoscopy becomes an added item of the cancer screenings.
-    if (desk::IsCancerKind(k.EXMKND) && in.sleepEndoscopy) {
-        visitItems.flush();
+    if (desk::IsCancerKind(k.EXMKND) && r.in.sleepEndoscopy) {
+        r.items.flush();
         RQVSITEMT master;
-        const qint64 price =
-            master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(master.EXMAMT) : 0;
+        const qint64 price = master.SelectByKey(r.EXAMYY, QStringLiteral("SSLEEP")) > 0 ? fmt::Whole(master.EXMAMT) : 0;
         if (RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
             RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
             RIMEXAMAT().Insert(dayKeyed(k, IMEXAMATRow{.EXMCOD = QStringLiteral("SSLEEP"),
@@ -491,7 +548,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                                                        .INSAMT = QStringLiteral("0"),
                                                        .KNDTYP = k.EXMKND,
                                                        .USETYP = QStringLiteral("Y"),
-                                                       .EXAMYY = EXAMYY}));
+                                                       .EXAMYY = r.EXAMYY}));
             // Written since the read: the added items are read again.
             RIMEXAMAT added;
             const int n = added.ListChargedItems(k, {}, {});
@@ -501,27 +558,48 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                     {{added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], added.KNDTYP[i]}});
         }
     }
+    return addedItems;
+}
 
-    // Added items.
+// Orders the added items the visit does not order yet; the count created.
+int rcptOrderAdded(rcptVisit& r, const std::vector<rcptAdded>& addedItems)
+{
+    const VisitDay& k = r.k;
+    int created = 0;
     for (const auto& [EXMCOD, ROOMCD, SLIPCD, RSLTYP, KNDTYP] : addedItems) {
-        if (!visitItems.createOfSlip(out.PKGCOD, EXAMYY,
-                                     {EXMCOD, ROOMCD, SLIPCD, RSLTYP, {}, {}, {}, {}, QStringLiteral("Y"), KNDTYP}))
+        if (!r.items.createOfSlip(r.PKGCOD, r.EXAMYY,
+                                  {.EXMCOD = EXMCOD,
+                                   .ROMCOD = ROOMCD,
+                                   .SLIPCD = SLIPCD,
+                                   .RSLTYP = RSLTYP,
+                                   .SPCOD1 = {},
+                                   .TUBCD1 = {},
+                                   .RESLT1 = {},
+                                   .RESLT2 = {},
+                                   .ADDTYP = QStringLiteral("Y"),
+                                   .KNDTYP = KNDTYP}))
             continue;
-        ++out.itemRows;
+        ++created;
         RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, EXMCOD, QStringLiteral("Y"));
     }
     if (!addedItems.empty())
         RIMEXAMAT().UpdateOrderDateAndUse(k, {}, k.ORDDAT, QStringLiteral("Y"));
+    return created;
+}
 
-    // Amounts.
-    visitItems.flush();
+// The visit's package amounts, from the items written so far; the cancer rule
+// settles the five choices too.
+Amounts rcptAmounts(rcptVisit& r, const std::vector<int>& lines, std::array<QString, 5>& CANTP)
+{
+    const ReceptionInput& in = r.in;
+    const VisitDay& k = r.k;
+    r.items.flush();
     Amounts a;
-    out.CANTP = in.CANTP;
-    if (oral) {
+    if (k.EXMKND == QLatin1String("08")) {
         for (const int i : lines) {
-            a.P += fmt::Whole(plan.PKGAMT[i]);
-            a.C += fmt::Whole(plan.CSTAMT[i]);
-            a.I += fmt::Whole(plan.INSAMT[i]);
+            a.P += fmt::Whole(r.plan.PKGAMT[i]);
+            a.C += fmt::Whole(r.plan.CSTAMT[i]);
+            a.I += fmt::Whole(r.plan.INSAMT[i]);
         }
     } else if (desk::IsCancerKind(k.EXMKND)) {
         RIMRESVPT s;
@@ -529,10 +607,10 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         std::vector<desk::CancerSumRow> rows;
         for (int i = 0; i < n; ++i)
             rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(fmt::Whole(s.INSAMT[i]))});
-        const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, in.CANTP, in.CUSTCD);
+        const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, CANTP, in.CUSTCD);
         a.P = c.package;
         a.I = c.insurance;
-        out.CANTP = c.choices;
+        CANTP = c.choices;
     } else if (!in.PKAGRP.isEmpty()) {
         RIMCCODMT c;
         if (c.SelectByKey(in.CUSTCD, QStringLiteral("PKG"), in.PKAGRP) > 0) {
@@ -542,19 +620,23 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         }
     } else {
         // Priced by the burden the desk chose, not the reservation's (the visit's
-        // update below stores it).
+        // update stores it).
         GeneralAmountInput g;
         g.workplacePays = in.CUSTYP == QLatin1String("Y");
         g.atDesk = in.RCPTYP == QLatin1String("Y");
         g.discountRate = in.discountRate;
         a = ReceivedCharge(k, {}, g, g.workplacePays ? QStringLiteral("Y") : QStringLiteral("N")).value_or(Amounts{});
     }
-    out.due = AmountDue(a, in.RCPTYP == QLatin1String("Y"), k.EXMKND, in.formDue);
-    out.amounts = a;
+    return a;
+}
 
-    // The visit, received.
+// The visit, received: the row as read with what the reception sets.
+IMRESVMTRow rcptReceivedRow(const rcptVisit& r, const RIMRESVMT& visit, const ReceptionOutcome& out)
+{
+    const ReceptionInput& in = r.in;
+    const Amounts& a = out.amounts;
     IMRESVMTRow v = visit.row();
-    v.ORDDAT = k.ORDDAT;
+    v.ORDDAT = r.k.ORDDAT;
     v.ORDTIM = in.ORDTIM;
     v.ORDSEQ = out.ORDSEQ;
     v.STATUS = QStringLiteral("B");
@@ -584,90 +666,157 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     v.CANTP3 = out.CANTP[2];
     v.CANTP4 = out.CANTP[3];
     v.CANTP5 = out.CANTP[4];
-    v.EXAMYY = EXAMYY;
+    v.EXAMYY = r.EXAMYY;
     v.AGRTYP = in.AGRTYP;
     v.EXMSB2 = in.EXMSB2;
     v.EXMTY2 = in.EXMTY2;
     v.NATITP = in.NATITP;
-    RIMRESVMT().Update(v, in.REMARK);
-    if (!second && visit.COUNT1.text().toInt() > 0 && visit.COUNT2.text().toInt() > 0) {
-        desk::VisitShown shown{.visit = v,
-                               .CUSTNM = visit.CUSTNM.text(),
-                               .CASAMT = visit.CASAMT.text(),
-                               .CARAMT = visit.CARAMT.text(),
-                               .packages = std::move(packages)};
-        shown.visit.REMARK = in.REMARK;
-        shown.previousRounds = desk::PreviousRounds(visit.ORDDT1.text(), visit.ORDDT2.text(), visit.ORDDT3.text());
-        out.shown = std::move(shown);
-    }
+    return v;
+}
 
-    // The money event, and the open receipt when money is due at the desk.
-    RIMMAGAMT().InsertWithNextOrderNumbers({keyed(k, IMMAGAMTRow{.ORDDAT = in.today,
-                                                                 .ORDNUM = QStringLiteral("0"),
-                                                                 .STATUS = QStringLiteral("B"),
-                                                                 .INSUNO = in.INSUNO,
-                                                                 .PKGCOD = out.PKGCOD,
-                                                                 .PKGAMT = rcptNum(a.P),
-                                                                 .CSTAMT = rcptNum(a.C),
-                                                                 .INSAMT = rcptNum(a.I),
-                                                                 .CADAMT = rcptNum(in.CADAMT),
-                                                                 .PADAMT = rcptNum(in.PADAMT),
-                                                                 .CASAMT = QStringLiteral("0"),
-                                                                 .CARAMT = QStringLiteral("0"),
-                                                                 .RECNUM = QStringLiteral("0"),
-                                                                 .CUSTCD = in.CUSTCD,
-                                                                 .REMARK = QStringLiteral("접수자료"),
-                                                                 .RCPTYP = QStringLiteral("N"),
-                                                                 .IADAMT = QStringLiteral("0")})});
+// The received visit as the desk shows it, from what the reception read and wrote.
+desk::VisitShown rcptShown(const RIMRESVMT& visit, const IMRESVMTRow& v, const QString& REMARK,
+                           std::vector<desk::PackageLine> packages)
+{
+    desk::VisitShown shown{.visit = v,
+                           .CUSTNM = visit.CUSTNM.text(),
+                           .CASAMT = visit.CASAMT.text(),
+                           .CARAMT = visit.CARAMT.text(),
+                           .packages = std::move(packages)};
+    shown.visit.REMARK = REMARK;
+    shown.previousRounds = desk::PreviousRounds(visit.ORDDT1.text(), visit.ORDDT2.text(), visit.ORDDT3.text());
+    return shown;
+}
+
+// The money event, and the open receipt when money is due at the desk.
+void rcptWriteMoney(const rcptVisit& r, const ReceptionOutcome& out, bool addedItems)
+{
+    const ReceptionInput& in = r.in;
+    const VisitDay& k = r.k;
+    const Amounts& a = out.amounts;
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = in.today,
+                                                                .STATUS = QStringLiteral("B"),
+                                                                .INSUNO = in.INSUNO,
+                                                                .PKGCOD = out.PKGCOD,
+                                                                .PKGAMT = a.P,
+                                                                .CSTAMT = a.C,
+                                                                .INSAMT = a.I,
+                                                                .CADAMT = in.CADAMT,
+                                                                .PADAMT = in.PADAMT,
+                                                                .CUSTCD = in.CUSTCD,
+                                                                .REMARK = QStringLiteral("접수자료"),
+                                                                .RCPTYP = QStringLiteral("N")})});
+    // The open receipt of the package amounts with the added ones ("N"), or of the
+    // added ones alone ("Y").
+    auto receipt = [&](const Amounts& package, const QString& ADDTYP) {
+        return keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT,
+                                    .RECNUM = QStringLiteral("0"),
+                                    .RCPTYP = QStringLiteral("N"),
+                                    .STATUS = QStringLiteral("B"),
+                                    .INSUNO = in.INSUNO,
+                                    .PKGCOD = out.PKGCOD,
+                                    .PKGAMT = rcptNum(package.P),
+                                    .CSTAMT = rcptNum(package.C),
+                                    .INSAMT = rcptNum(package.I),
+                                    .CADAMT = rcptNum(in.CADAMT),
+                                    .PADAMT = rcptNum(in.PADAMT),
+                                    .CASAMT = QStringLiteral("0"),
+                                    .CARAMT = QStringLiteral("0"),
+                                    .ADDTYP = ADDTYP,
+                                    .CUSTCD = in.CUSTCD});
+    };
     if (out.due > 0)
-        RIMRECEMT().InsertWithNextNumber(keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT,
-                                                              .RECNUM = QStringLiteral("0"),
-                                                              .RCPTYP = QStringLiteral("N"),
-                                                              .STATUS = QStringLiteral("B"),
-                                                              .INSUNO = in.INSUNO,
-                                                              .PKGCOD = out.PKGCOD,
-                                                              .PKGAMT = rcptNum(a.P),
-                                                              .CSTAMT = rcptNum(a.C),
-                                                              .INSAMT = rcptNum(a.I),
-                                                              .CADAMT = rcptNum(in.CADAMT),
-                                                              .PADAMT = rcptNum(in.PADAMT),
-                                                              .CASAMT = QStringLiteral("0"),
-                                                              .CARAMT = QStringLiteral("0"),
-                                                              .ADDTYP = QStringLiteral("N"),
-                                                              .CUSTCD = in.CUSTCD}));
-    else if (in.PADAMT > 0 && !addedItems.empty())
+        RIMRECEMT().InsertWithNextNumber(receipt(a, QStringLiteral("N")));
+    else if (in.PADAMT > 0 && addedItems)
         // The examinee's own added items, ordered again (a visit received anew
         // after its reception was cancelled): owed at the desk as when the items
         // were first applied.
-        RIMRECEMT().InsertWithNextNumber(keyed(k, IMRECEMTRow{.RECDAT = k.ORDDAT,
-                                                              .RECNUM = QStringLiteral("0"),
-                                                              .RCPTYP = QStringLiteral("N"),
-                                                              .STATUS = QStringLiteral("B"),
-                                                              .INSUNO = in.INSUNO,
-                                                              .PKGCOD = out.PKGCOD,
-                                                              .PKGAMT = QStringLiteral("0"),
-                                                              .CSTAMT = QStringLiteral("0"),
-                                                              .INSAMT = QStringLiteral("0"),
-                                                              .CADAMT = rcptNum(in.CADAMT),
-                                                              .PADAMT = rcptNum(in.PADAMT),
-                                                              .CASAMT = QStringLiteral("0"),
-                                                              .CARAMT = QStringLiteral("0"),
-                                                              .ADDTYP = QStringLiteral("Y"),
-                                                              .CUSTCD = in.CUSTCD}));
+        RIMRECEMT().InsertWithNextNumber(receipt(Amounts{}, QStringLiteral("Y")));
+}
 
-    // The workplace's contract items.
-    for (const int i : rowsOf(u'4'))
-        out.itemRows += visitItems.createOfSlip(out.PKGCOD, EXAMYY,
-                                                {plan.EXMCOD[i], plan.ROMCOD[i], plan.SLIPCD[i], plan.RSLTYP[i],
-                                                 plan.SPCCOD[i], plan.TUBCOD[i], {}, {}, QStringLiteral("Y"),
-                                                 QStringLiteral("97")});
+// The workplace's contract items; the count created.
+int rcptContractItems(rcptVisit& r)
+{
+    int created = 0;
+    for (const int i : r.rowsOf(u'4'))
+        created += r.items.createOfSlip(r.PKGCOD, r.EXAMYY,
+                                        {.EXMCOD = r.plan.EXMCOD[i],
+                                         .ROMCOD = r.plan.ROMCOD[i],
+                                         .SLIPCD = r.plan.SLIPCD[i],
+                                         .RSLTYP = r.plan.RSLTYP[i],
+                                         .SPCOD1 = r.plan.SPCCOD[i],
+                                         .TUBCD1 = r.plan.TUBCOD[i],
+                                         .RESLT1 = {},
+                                         .RESLT2 = {},
+                                         .ADDTYP = QStringLiteral("Y"),
+                                         .KNDTYP = QStringLiteral("97")});
+    return created;
+}
+
+}  // namespace
+
+ReceptionOutcome Receive(const ReceptionInput& in)
+{
+    ReceptionOutcome out;
+    const VisitDay& k = in.key;
+    db::TransactionScope tx;
+    // It writes a charge row: the turn before the visit, in the payments' order,
+    // so that a payment of the visit at the same moment waits for it (or it for the
+    // payment); with the item rows' lock, which its item rows take anyway.
+    // The open receipt's table too, which it may write: one lock statement for the three.
+    RIMMAGAMT::TakeTurnWith({QStringLiteral("IMEXAMMT"), QStringLiteral("IMRECEMT")});
+    // The visit with what the desk shows beside it: its paid sums, the rounds
+    // before it and the name of the workplace it is received for; the read holds
+    // the visit and is compared with what the desk showed.
+    const bool second = k.EXMSEQ == QLatin1String("2");
+    RIMRESVMT visit;
+    const bool exists = visit.SelectForReception(k, in.CUSTCD, second ? QString() : k.ORDDAT) > 0;
+    if (const std::optional<QString> stale = kit::StaleAsRead(k, in.seen, exists, visit.row())) {
+        out.found = true;
+        out.stale = *stale;
+        return out;
+    }
+    if (!exists)
+        return out;
+    out.found = true;
+    rcptVisit r(in);
+    r.EXAMYY = visit.EXAMYY.text();
+    out.ORDSEQ = visit.ORDSEQ.text();
+    if (out.ORDSEQ.isEmpty()) {
+        const QString counter = k.EXMTYP + in.year4.mid(2, 2);
+        out.ORDSEQ = ReceptionNumber(k.EXMTYP, in.year4, IssueNumber(QStringLiteral("ACP"), counter));
+    }
+    out.PKGCOD = r.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, r.EXAMYY) : in.PKGCOD;
+
+    r.packageItems = r.EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2");
+    rcptReadPlan(r);
+    const std::vector<int> lines = r.rowsOf(u'1');
+    out.PKGNME = rcptPackageNames(r, lines);
+    std::vector<desk::PackageLine> packages = desk::PackageLines(r.plan, int(lines.size()));
+
+    out.itemRows += rcptPackageItems(r);
+    out.itemRows += rcptFixedItems(r);
+    const std::vector<rcptAdded> addedItems = rcptAddedItems(r);
+    out.itemRows += rcptOrderAdded(r, addedItems);
+
+    out.CANTP = in.CANTP;
+    out.amounts = rcptAmounts(r, lines, out.CANTP);
+    out.due = AmountDue(out.amounts, in.RCPTYP == QLatin1String("Y"), k.EXMKND, in.formDue);
+
+    const IMRESVMTRow v = rcptReceivedRow(r, visit, out);
+    RIMRESVMT().Update(v, in.REMARK);
+    if (!second && visit.COUNT1.text().toInt() > 0 && visit.COUNT2.text().toInt() > 0)
+        out.shown = rcptShown(visit, v, in.REMARK, std::move(packages));
+
+    rcptWriteMoney(r, out, !addedItems.empty());
+    out.itemRows += rcptContractItems(r);
 
     // Special-examination answers: the missing ones, answered "3"; answers
     // entered since an earlier reception stay.
     if (rcptIn(k.EXMKND, {"01", "09", "10", "11"}) && k.EXMSEQ == QLatin1String("1"))
         RIMPOLL1T().CreateAnswers(k);
 
-    visitItems.flush();
+    r.items.flush();
     RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);
     // The visit as written above: nothing after that update changes it.
     out.seen = kit::VisitSeen::of(k, v);
@@ -686,8 +835,17 @@ QString OrderRecord(const QString& PATNUM, const QString& ORDDAT, const QString&
                     const QString& ORDNUM, const QString& SOUCOD, const QString& SLPCD3, const QString& ROMCD3,
                     const QString& SPCNO1, const QString& SPCOD3, const QString& today, const QString& now)
 {
-    return his::OrderRecord({PATNUM, ORDDAT, EXMSEQ, QStringLiteral("O"), containers, ORDNUM, SOUCOD, SLPCD3, ROMCD3,
-                             SPCNO1, SPCOD3},
+    return his::OrderRecord({.PATNUM = PATNUM,
+                             .ORDDAT = ORDDAT,
+                             .EXMSEQ = EXMSEQ,
+                             .inOut = QStringLiteral("O"),
+                             .specimenType = containers,
+                             .ORDNUM = ORDNUM,
+                             .SOUCOD = SOUCOD,
+                             .SLPCD3 = SLPCD3,
+                             .ROMCD3 = ROMCD3,
+                             .SPCNO1 = SPCNO1,
+                             .SPCOD3 = SPCOD3},
                             today, now);
 }
 
@@ -710,10 +868,18 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
         if (in.skipBloodType && rcptIn(code, {"B20101", "B20212"}))
             continue;
         const QString ordnum = items.ORDNUM[i];
-        const his::Step order = his::QueueOrder(
-            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
-             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
-            in.today, in.now);
+        const his::Step order = his::QueueOrder({.PATNUM = k.PATNUM,
+                                                 .ORDDAT = k.ORDDAT,
+                                                 .EXMSEQ = k.EXMSEQ,
+                                                 .inOut = QStringLiteral("O"),
+                                                 .specimenType = ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+                                                 .ORDNUM = ordnum,
+                                                 .SOUCOD = items.SOUCOD[i],
+                                                 .SLPCD3 = items.SLPCD3[i],
+                                                 .ROMCD3 = items.ROMCD3[i],
+                                                 .SPCNO1 = items.SPCNO1[i],
+                                                 .SPCOD3 = items.SPCOD3[i]},
+                                                in.today, in.now);
         if (!order.ok) {
             out.error = order.error;
             return out;
@@ -866,9 +1032,9 @@ CancelOutcome CancelVisit(const CancelInput& in)
     }
     // The terminal may hold money of the visit that its receipts do not show yet:
     // once cancelled, that money could not be recorded on them.
-    if (const QString open = pay::VisitCardRequestRefusal(k); !open.isEmpty()) {
+    if (const std::optional<qvs::Refused> open = pay::VisitCardRequestRefusal(k)) {
         out.result = CancelResult::OpenCardRequest;
-        out.holder = open;
+        out.holder = open->words;
         return out;
     }
     // Claimed or sent on: the cancel would take a visit out from under them.
@@ -898,25 +1064,20 @@ CancelOutcome CancelVisit(const CancelInput& in)
     const bool received = in.loadedStatus == QLatin1String("B");
     RIMRESVMT().SetStatus(k, received ? QStringLiteral("A") : QStringLiteral("C"));
     if (received) {
-        auto neg = [](qint64 v) { return QString::number(-v); };
-        RIMMAGAMT().InsertWithNextOrderNumbers({keyed(k, IMMAGAMTRow{.ORDDAT = in.today,
-                                                                     .ORDNUM = QStringLiteral("0"),
-                                                                     .STATUS = QStringLiteral("B"),
-                                                                     .INSUNO = in.INSUNO,
-                                                                     .PKGCOD = in.PKGCOD,
-                                                                     .PKGAMT = neg(in.PKGAMT),
-                                                                     .CSTAMT = neg(in.CSTAMT),
-                                                                     .INSAMT = neg(in.INSAMT),
-                                                                     .CADAMT = neg(in.CADAMT),
-                                                                     .PADAMT = neg(in.PADAMT),
-                                                                     .CASAMT = QStringLiteral("0"),
-                                                                     .CARAMT = QStringLiteral("0"),
-                                                                     .RECNUM = QStringLiteral("0"),
-                                                                     .ADDTYP = QStringLiteral("N"),
-                                                                     .CUSTCD = in.CUSTCD,
-                                                                     .REMARK = QStringLiteral("접수취소자료"),
-                                                                     .RCPTYP = in.RCPTYP,
-                                                                     .IADAMT = neg(in.IADAMT)})});
+        RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = in.today,
+                                                                    .STATUS = QStringLiteral("B"),
+                                                                    .INSUNO = in.INSUNO,
+                                                                    .PKGCOD = in.PKGCOD,
+                                                                    .PKGAMT = -in.PKGAMT,
+                                                                    .CSTAMT = -in.CSTAMT,
+                                                                    .INSAMT = -in.INSAMT,
+                                                                    .CADAMT = -in.CADAMT,
+                                                                    .PADAMT = -in.PADAMT,
+                                                                    .ADDTYP = QStringLiteral("N"),
+                                                                    .CUSTCD = in.CUSTCD,
+                                                                    .REMARK = QStringLiteral("접수취소자료"),
+                                                                    .RCPTYP = in.RCPTYP,
+                                                                    .IADAMT = -in.IADAMT})});
         RIMEXAMAT().UpdateOrderDateAndUse(k, {}, {}, QStringLiteral("N"));
         RIMEXAMDT().UpdateOrderDate(k, {}, {});
         RIMEXAMMT().Delete(k, {}, {}, {});

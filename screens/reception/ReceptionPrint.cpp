@@ -1,5 +1,5 @@
 #include "screens/reception/ReceptionPrint.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/clinical/RIMPOLL1T.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"

@@ -2,9 +2,9 @@
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD001F1.h"
 
@@ -458,7 +458,9 @@ void TIMD001F1::bbt_rsviewClick()
 
 void TIMD001F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}, false))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age},
+                           false))
         return;
     ui->ed_custcd->setText(G_RetItems[10]);
     ui->pn_custnm->setText(G_RetItems[11]);

@@ -1,8 +1,8 @@
 #include "screens/reception/TIMD002F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD002F1.h"
 
@@ -391,11 +391,11 @@ void TIMD002F1::bbt_excelClick()
                               imd002ComboName(ui->cbx_knd) + u' ' + imd002ComboName(ui->cbx_seq) + u' ' +
                               ui->pn_cst->text() + u' ' + QStringLiteral(" 예약현황");
         ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid1_), {LstResno}),
-                          ListSheet{title});
+                          ListSheet{.title = title});
     } else if (tab == 1) {
         const QString title = ui->pn_cst->text() + u' ' + imd002ComboName(ui->cbx_knd) + QStringLiteral(" 현황");
         ExportListToExcel(this, WithResidentsMasked(report::RowSource::fromGrid(*grid2_), {EmpResno}),
-                          ListSheet{title});
+                          ListSheet{.title = title});
     }
 }
 
@@ -537,9 +537,16 @@ void TIMD002F1::CheckConversion()
             continue;
         RIMPATBAT p;
         const bool found = p.SelectByKey(bulk::ResidentNo(g->cells(ConvResno, row)), QStringLiteral("1")) > 0;
+        QStringList f;
+        for (int c = 0; c < kImd002ConvHeader.size(); ++c)
+            f << g->cells(c, row);
+        const QString refusal = bulk::ConversionRefusal(f);
         g->setCells(ConvPatnum, row, found ? p.PATNUM.text() : QString());
-        g->setCells(ConvRemark, row, found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
-        g->setCells(ConvFlag, row, found ? QStringLiteral("U") : QStringLiteral("I"));
+        g->setCells(ConvRemark, row,
+                    !refusal.isEmpty() ? refusal : found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
+        // "E": a row the conversion leaves as it is, for the reason the remark gives.
+        g->setCells(ConvFlag, row,
+                    !refusal.isEmpty() ? QStringLiteral("E") : found ? QStringLiteral("U") : QStringLiteral("I"));
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
                QString(g->cells(ConvPatnme, row)).remove(u' ') + u'(' + g->cells(ConvInsuno, row) +
                QStringLiteral(") 님의 자료가 검사 되었습니다."));
@@ -605,7 +612,11 @@ void TIMD002F1::ReserveEmployees()
         for (int k = 0; k < count && EmpFirstCode + k < EmpMark; ++k)
             c << g->cells(EmpFirstCode + k, row);
         pending.append(
-            {row, f, c, {}, checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful)});
+            {.row = row,
+             .fields = f,
+             .codes = c,
+             .doubts = {},
+             .checkedNone = checked && (*checked == bulk::RowCheck::New || *checked == bulk::RowCheck::Doubtful)});
     }
     QStringList doubted;
     try {
@@ -734,11 +745,16 @@ void TIMD002F1::ConvertExaminees()
     const int total = g->rowCount() - 1;
     kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (g->cells(ConvResno, row).isEmpty() || g->cells(ConvFlag, row) == u"I")
+        if (g->cells(ConvResno, row).isEmpty() || g->cells(ConvFlag, row) == u"I" || g->cells(ConvFlag, row) == u"E")
             continue;
         QStringList f;
         for (int c = 0; c < kImd002ConvHeader.size(); ++c)
             f << g->cells(c, row);
+        if (const QString refusal = bulk::ConversionRefusal(f); !refusal.isEmpty()) {
+            g->setCells(ConvRemark, row, refusal);
+            g->setCells(ConvFlag, row, QStringLiteral("E"));
+            continue;
+        }
         try {
             bulk::ConvertContactDetails(f, g->cells(ConvPatnum, row), custcd, from, to);
         } catch (const std::exception& e) {
@@ -820,12 +836,12 @@ void TIMD002F1::bbt_printClick()
         if (grid1_->cells(LstPatnum, row).isEmpty() || !kit::IsMarked(grid1_, LstMark, row))
             continue;
         const imd002::ListedRow listed{
-            {grid1_->cells(LstPatnum, row), grid1_->cells(LstExmdat, row), grid1_->cells(LstExmsbk, row),
-             grid1_->cells(LstExmtyp, row), grid1_->cells(LstExmknd, row), grid1_->cells(LstExmseq, row),
-             grid1_->cells(LstKeyOrddat, row)},
-            grid1_->cells(LstPatnme, row),
-            grid1_->cells(LstInsuno, row),
-            grid1_->cells(LstPkgnme, row)};
+            .day = {grid1_->cells(LstPatnum, row), grid1_->cells(LstExmdat, row), grid1_->cells(LstExmsbk, row),
+                    grid1_->cells(LstExmtyp, row), grid1_->cells(LstExmknd, row), grid1_->cells(LstExmseq, row),
+                    grid1_->cells(LstKeyOrddat, row)},
+            .PATNME = grid1_->cells(LstPatnme, row),
+            .INSUNO = grid1_->cells(LstInsuno, row),
+            .packageNames = grid1_->cells(LstPkgnme, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
         QList<report::OutputResult> sent;
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {

@@ -1,7 +1,6 @@
 #include "screens/reception/TIMD010F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSINDF1.h"
@@ -9,6 +8,7 @@
 #include "app/kit/Fill.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "screens/reception/VisitPackages.h"
@@ -58,7 +58,10 @@ static const qvs::ScreenRegistrar reg("IMD010F1", [](QWidget* parent) { return n
 
 static QString deskDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 // The first payment day of the 수납현황 tab: three years before the examination date.
-static QString deskHistoryFrom(const QDate& orddat) { return deskDate(orddat.addDays(-1095)); }
+static QString deskHistoryFrom(const QDate& orddat)
+{
+    return desk::HistoryFrom(orddat);
+}
 
 // The examinee's paid receipts of a row still owe ten won or more once rounded,
 // as the unpaid list's read (OwingReceipt) takes them.
@@ -669,7 +672,7 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
 void TIMD010F1::LoadVisit()
 {
     // The reset below ticks "사추가": the yearly added amount counts.
-    showVisit(desk::LoadVisit(key(), true));
+    showVisit(desk::LoadVisit(key(), true, true));
 }
 
 void TIMD010F1::showSexAge(const QString& orddat)
@@ -746,7 +749,11 @@ void TIMD010F1::showVisit(const desk::LoadedVisit& v)
     ui->pn_statnm->setText(v.buttons.statusName);
     filling_ = false;
     applyKindRule();
-    LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
+    if (v.history && v.historyOf.PATNUM == Cur.PATNUM && v.historyOf.ORDDAT == Cur.ORDDAT &&
+        v.historyOf.RECDT2 == HistoryFrom)
+        showHistories(*v.history);
+    else
+        LoadHistories(Cur.PATNUM, Cur.ORDDAT, HistoryFrom);
     ui->AdvStringGrid10->clearContents();
     deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
     if (!v.previousRounds[0].isEmpty())
@@ -830,20 +837,25 @@ void TIMD010F1::LoadHistories(const QString& patnum, const QString& orddat, cons
     deskCaption(ui->AdvStringGrid1, deskHistoryCaption(true), 0);
     deskCaption(ui->AdvStringGrid2, deskHistoryCaption(false), 0);
     kit::BusyCursor busy;
-    std::vector<QStringList> visits, receipts;
     RIMRESVMT v;
-    const int n = v.ListHistoryAndReceiptDays(patnum, orddat, lower);
-    for (int i = 0; i < n; ++i) {
+    v.ListHistoryAndReceiptDays(patnum, orddat, lower);
+    showHistories(v);
+    busy.release();
+}
+
+void TIMD010F1::showHistories(const RIMRESVMT& v)
+{
+    std::vector<QStringList> visits, receipts;
+    for (int i = 0; i < v.ORDTYP.list().size(); ++i) {
         if (v.ORDTYP[i] == QLatin1String("1"))
             visits.push_back(deskHistoryRow(v, i, int(visits.size()) + 1));
-        else
+        else if (v.ORDTYP[i] == QLatin1String("2"))
             receipts.push_back(deskReceiptRow(
                 int(receipts.size()) + 1, v.ORDDAT[i], v.EXMKND[i], v.EXMSEQ[i],
                 {{v.PKGAMT[i], v.CSTAMT[i], v.INSAMT[i], v.PADAMT[i], v.CADAMT[i], v.CASAMT[i], v.CARAMT[i]}}));
     }
     deskShowHistory(ui->AdvStringGrid1, true, visits);
     deskShowHistory(ui->AdvStringGrid2, false, receipts);
-    busy.release();
 }
 
 void TIMD010F1::clearHistories()
@@ -878,8 +890,12 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
         const int m = nox.ListFullRows({Cur.PATNUM, {}, {}, {}, Cur.EXMKND, {}, {}}, {}, {}, {});
         std::vector<desk::HazardRow> hazards;
         for (int k = 0; k < m; ++k)
-            hazards.push_back({nox.EXMSEQ[k], nox.ORDDAT[k], nox.JUGCOD[k], nox.NOXTYP[k], nox.NOXCOD[k],
-                               nox.NOXNME[k]});
+            hazards.push_back({.EXMSEQ = nox.EXMSEQ[k],
+                               .ORDDAT = nox.ORDDAT[k],
+                               .JUGCOD = nox.JUGCOD[k],
+                               .NOXTYP = nox.NOXTYP[k],
+                               .NOXCOD = nox.NOXCOD[k],
+                               .NOXNME = nox.NOXNME[k]});
         for (int i = 0; i < n; ++i) {
             const QString seq = j.EXMSEQ[i];
             const QString date = seq == QLatin1String("1") ? first : seq == QLatin1String("2") ? second : third;
@@ -1060,7 +1076,8 @@ void TIMD010F1::acceptResidentNumber(const QString& residentNo)
 
 void TIMD010F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age}))
         return;
     // Nothing of the visit shown before stays for another examinee: neither its
     // form, its tabs nor the status line's word on it.
@@ -1210,8 +1227,13 @@ TIMD010F1::DayCounts TIMD010F1::countDayClasses(const QString& date, const QStri
     if (refreshing_ && dayCounts_ && dayCounts_->date == date && dayCounts_->form == form && dayCounts_->cst == cst)
         return *dayCounts_;
     RIMRESVMT c;
-    DayCounts counts{date, form, cst, c.CountDayVisitClasses(date, form, cst), c.COUNT1.text(), c.COUNT2.text(),
-                     c.COUNT4.text()};
+    DayCounts counts{.date = date,
+                     .form = form,
+                     .cst = cst,
+                     .found = c.CountDayVisitClasses(date, form, cst),
+                     .reserved = c.COUNT1.text(),
+                     .received = c.COUNT2.text(),
+                     .examined = c.COUNT4.text()};
     if (refreshing_)
         dayCounts_ = counts;
     return counts;
@@ -1254,7 +1276,7 @@ void TIMD010F1::VisitListRefresh()
     LoadWorkList(InquiryDate, "D", "ASG12");
 }
 
-void TIMD010F1::SavedVisitRefresh(const QString& patnum)
+void TIMD010F1::SavedVisitRefresh(const QString& patnum, const std::shared_ptr<const RIMRESVMT>& examineeDay)
 {
     const RefreshScope refresh(this);
     // A list left for its tab is read whole now; from then on a save keeps it.
@@ -1266,11 +1288,16 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
 
     // The examinee's visits of the day in their three lists, read at once; the
     // workplaces they stood and stand in.
-    RIMRESVMT v;
-    const int n = v.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
+    RIMRESVMT read;
+    const RIMRESVMT& v = examineeDay ? *examineeDay : read;
+    const int n =
+        examineeDay ? int(v.PATNUM.list().size()) : read.ListDayVisitsOfExaminee(InquiryDate, form, cst, patnum);
+    // Rows that came with them are the examinee's history (ORDTYP "1", "2").
+    auto dayRow = [&v](int i) { return v.ORDTYP[i].isEmpty() || v.ORDTYP[i] == u"0"; };
     QStringList workplaces;
     for (int i = 0; i < n; ++i)
-        workplaces << v.CUSTCD[i];
+        if (dayRow(i))
+            workplaces << v.CUSTCD[i];
     bool wholeDay = false;  // a list read whole: the sums per workplace as well
     const std::pair<const char*, const char*> visitLists[] = {{"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}};
     for (const auto& [selector, status] : visitLists) {
@@ -1286,6 +1313,8 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         std::vector<RowKey> keys;
         std::vector<DayVisit> visits;
         for (int i = 0; i < n; ++i) {
+            if (!dayRow(i))
+                continue;
             const bool consulted = v.CONTYP[i] == u"Y";
             const QString cls = v.STATUS[i] == u"A" ? QStringLiteral("A")
                                 : v.STATUS[i] == u"B" ? (consulted ? QStringLiteral("D") : QStringLiteral("B"))
@@ -1355,7 +1384,8 @@ void TIMD010F1::SavedVisitRefresh(const QString& patnum)
         const QString status = total ? QString() : QStringLiteral("B");
         const QString selector = total ? QStringLiteral("ASG07") : QStringLiteral("ASG09");
         if (counted[total ? 0 : 1]) {
-            showCompanyCount(g, total ? day.COUNT1.text() : day.COUNT2.text(), {InquiryDate, status, selector, form, {}});
+            showCompanyCount(g, total ? day.COUNT1.text() : day.COUNT2.text(),
+                             {.date = InquiryDate, .status = status, .selector = selector, .form = form, .cst = {}});
             continue;
         }
         if (wholeDay || !spliceable(g, total ? int(CompanyColumns) : int(AmountColumns))) {
@@ -1581,7 +1611,7 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
         const DayCounts c = countDayClasses(date, form, cst);
         const QString& n = status == u"A" ? c.reserved : status == u"B" ? c.received : c.examined;
         deskCaption(g, base, c.found > 0 ? qMax(0, int(fmt::Whole(n))) : 0);
-        pending_.push_back({g, {date, status, selector, form, cst}});
+        pending_.push_back({g, {.date = date, .status = status, .selector = selector, .form = form, .cst = cst}});
         return;
     }
     RIMRESVMT v;
@@ -1603,7 +1633,8 @@ void TIMD010F1::loadDayVisits(const QString& date, const QString& status, const 
 
 TIMD010F1::DayVisit TIMD010F1::dayVisitOf(const RIMRESVMT& v, int i)
 {
-    return {{VisitKey::at(v, i), v.ORDDAT[i]}, v.RESNO[i], v.JUGDOT[i], v.CUSTCD[i]};
+    return {
+        .day = {VisitKey::at(v, i), v.ORDDAT[i]}, .RESNO = v.RESNO[i], .JUGDOT = v.JUGDOT[i], .CUSTCD = v.CUSTCD[i]};
 }
 
 // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
@@ -1642,7 +1673,8 @@ void TIMD010F1::loadCompanySums(const QString& date, const QString& status, cons
     if (!listInView(g)) {
         RIMRESVMT c;
         const int found = c.CountDayByCompany(date, form, total ? QString() : status, {});
-        showCompanyCount(g, found > 0 ? c.COUNT1.text() : QString(), {date, status, selector, form, {}});
+        showCompanyCount(g, found > 0 ? c.COUNT1.text() : QString(),
+                         {.date = date, .status = status, .selector = selector, .form = form, .cst = {}});
         return;
     }
     std::erase_if(pending_, [g](const auto& p) { return p.first == g; });
@@ -1725,7 +1757,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
         RIMRECEMT c;
         const int found = c.CountDayReceiptsByPatient(date, {}, receiptType);
         deskCaption(g, paid ? "수납" : "미납", found > 0 ? qMax(0, int(fmt::Whole(c.RECNUM.text()))) : 0);
-        pending_.push_back({g, {date, receiptType, selector, {}, {}}});
+        pending_.push_back({g, {.date = date, .status = receiptType, .selector = selector, .form = {}, .cst = {}}});
         return;
     }
     RIMRECEMT r;
@@ -1867,9 +1899,8 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
     const VisitDay k = Cur;
-    const QString refusal = vpkg::RemovalRefusal(k, name);
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused = vpkg::RemovalRefusal(k, name)) {
+        qvs::showMessage(this, refused->words);
         return;
     }
     vpkg::CancerRemoval r;

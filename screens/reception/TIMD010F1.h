@@ -133,7 +133,9 @@ public:
     // in the sums in view likewise (out of view the sums only count), the
     // doctors' counts and the day's amounts read again. The lists end as a
     // FullRefresh shows them.
-    void SavedVisitRefresh(const QString& patnum);
+    // With `examineeDay`, the examinee's visits of the day as read already
+    // (RIMRESVMT::ListDayVisitsOfExaminee, the history beside them passed over).
+    void SavedVisitRefresh(const QString& patnum, const std::shared_ptr<const RIMRESVMT>& examineeDay = {});
     void VisitListRefresh();
     // Gathers the loaded visit's print data and shows the print holder of the
     // reception forms (TIMD010F1Print.cpp).
@@ -143,6 +145,8 @@ public:
     void LoadHistory(const QString& patnum, const QString& orddat, const QString& lower, const QString& selector);
     // Both, from one read.
     void LoadHistories(const QString& patnum, const QString& orddat, const QString& lower);
+    // The history grids from the rows of ORDTYP "1" (visits) and "2" (receipt days) of a read.
+    void showHistories(const RIMRESVMT& v);
     // The history, receipt and judgement tabs emptied: no examinee held.
     void clearHistories();
     // "ASG10": the judgement lines of the three previous rounds.

@@ -9,7 +9,6 @@
 #include <optional>
 #include <tuple>
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/WonEdit.h"
@@ -17,6 +16,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
@@ -321,7 +321,7 @@ void TIMD010F1::bbt_acpsavClick()
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    if (const QString none = vpkg::NoPackageRefusal(visit.hasPackage); !none.isEmpty()) {
+    if (const std::optional<qvs::Refused> none = vpkg::NoPackageRefusal(visit.hasPackage)) {
         // A visit cancelled elsewhere has lost its packages too: that is what the clerk is told.
         std::optional<QString> stale;
         {
@@ -330,7 +330,7 @@ void TIMD010F1::bbt_acpsavClick()
         }
         if (stale)
             return staleVisit(*stale);
-        qvs::showMessage(this, none);
+        qvs::showMessage(this, none->words);
         return;
     }
     in.EXAMYY = visit.EXAMYY;
@@ -356,22 +356,37 @@ void TIMD010F1::bbt_acpsavClick()
     ui->StatusBar1->setText(whose(k.PATNUM) + fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
     if (ui->cbx_sndtyp->isChecked() && his::Active()) {
         kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), [&] {
-            const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
-                {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
-                 actDate(qvs::today()),
-                 qvs::now().time().toString(QStringLiteral("HH:mm"))});
+            const rcpt::HandOverOutcome h =
+                rcpt::HandOverOrders({.key = k,
+                                      .PATNME = ui->pn_patnme->text(),
+                                      .RESNO = ui->pn_resno->text(),
+                                      .skipBloodType = ui->cbx_blotyp->isChecked(),
+                                      .today = actDate(qvs::today()),
+                                      .now = qvs::now().time().toString(QStringLiteral("HH:mm"))});
             if (!h.error.isEmpty())
                 qvs::showMessage(this, h.error);
         });
     }
-    // The form shows the visit as the reception left it, without reading it back.
+    // The form shows the visit as the reception left it, without reading it back;
+    // the examinee's history comes with the day's visits of the examinee that
+    // the lists take in again.
+    std::shared_ptr<RIMRESVMT> examineeDay;
     if (received.shown) {
-        showVisit(desk::ShowVisit(*received.shown, key(), true));
+        desk::LoadedVisit shown = desk::ShowVisit(*received.shown, key(), true);
+        const QDate day = QDate::fromString(k.ORDDAT, QStringLiteral("yyyyMMdd"));
+        if (day.isValid() && k.ORDDAT == InquiryDate) {
+            examineeDay = std::make_shared<RIMRESVMT>();
+            shown.historyOf = {k.PATNUM, k.ORDDAT, desk::HistoryFrom(day)};
+            examineeDay->ListDayVisitsOfExaminee(InquiryDate, ui->cbx_exmtp2->currentData().toString(),
+                                                 ui->ed_cst->text().trimmed(), k.PATNUM, shown.historyOf);
+            shown.history = examineeDay;
+        }
+        showVisit(shown);
         seen_ = received.seen;  // as stored at the commit, whatever the form was built from
     } else {
         LoadVisit();
     }
-    SavedVisitRefresh(k.PATNUM);
+    SavedVisitRefresh(k.PATNUM, examineeDay);
     PrintVisit();
 }
 

@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD010F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -95,8 +95,6 @@ AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyC
     return out;
 }
 
-qint64 RoundToTens(double amount) { return qint64(RoundHalfUp(-1, amount)); }
-
 AmountBoxes BoxesForWorkplaceType(WorkplaceType type, const ChargeShares& shares, const AddedAmounts& added)
 {
     AmountBoxes b;
@@ -168,7 +166,7 @@ qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& yea
     for (int i = 0; i < n; ++i)
         if (sums.ADDTYP[i] == QLatin1String("1"))
             person += fmt::Whole(sums.EXMAMT[i]);
-    const qint64 padamt = RoundToTens(person);
+    const qint64 padamt = fmt::RoundTens(person);
     RIMRESVOT().UpdateSleepEndoscopy(key, checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
     tx.commit();
     return padamt;
@@ -195,8 +193,12 @@ std::vector<PackageLine> PackageLines(const RIMRESVPT& p, int n)
 {
     std::vector<PackageLine> out;
     for (int i = 0; i < n; ++i)
-        out.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], fmt::Whole(p.PKGAMT[i]), fmt::Whole(p.CSTAMT[i]),
-                       fmt::Whole(p.INSAMT[i])});
+        out.push_back({.PKGNME = p.PKGNME[i],
+                       .PKGCOD = p.PKGCOD[i],
+                       .ORDTYP = p.ORDTYP[i],
+                       .PKGAMT = fmt::Whole(p.PKGAMT[i]),
+                       .CSTAMT = fmt::Whole(p.CSTAMT[i]),
+                       .INSAMT = fmt::Whole(p.INSAMT[i])});
     return out;
 }
 
@@ -207,13 +209,24 @@ std::array<QString, 3> PreviousRounds(const QString& first, const QString& secon
     return {{first.trimmed(), second.trimmed(), third.trimmed()}};
 }
 
-LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
+QString HistoryFrom(const QDate& ORDDAT)
+{
+    return ORDDAT.addDays(-1095).toString(QStringLiteral("yyyyMMdd"));
+}
+
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded, bool withHistory)
 {
     // The rounds before the visit's date come with it; a second round's are those
     // before its first round.
     const bool second = key.EXMSEQ == u"2";
-    RIMRESVMT v;
-    if (v.ListDeskVisits(key, second ? QString() : key.ORDDAT) <= 0)
+    const QDate day = QDate::fromString(key.ORDDAT, QStringLiteral("yyyyMMdd"));
+    const HistoryAlong along =
+        withHistory && day.isValid() ? HistoryAlong{key.PATNUM, key.ORDDAT, HistoryFrom(day)} : HistoryAlong{};
+    auto read = std::make_shared<RIMRESVMT>();
+    RIMRESVMT& v = *read;
+    const int visits = v.ListDeskVisits(key, second ? QString() : key.ORDDAT, along);
+    // The visits come first.
+    if (visits <= 0 || (!along.PATNUM.isEmpty() && v.ORDTYP[0] != u"0"))
         return {};
     VisitShown s{.visit = v.row(0), .CUSTNM = v.CUSTNM[0], .CASAMT = v.CASAMT[0], .CARAMT = v.CARAMT[0]};
     s.yearlyAdded = v.CUSTAD[0];
@@ -242,7 +255,12 @@ LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
         for (int i = lines; i < n; ++i)
             items.push_back({p.ADDTYP[i], fmt::Whole(p.EXMAMT[i])});
     }
-    return ShowVisit(s, key, companyAdded);
+    LoadedVisit out = ShowVisit(s, key, companyAdded);
+    if (!along.PATNUM.isEmpty()) {
+        out.history = std::move(read);
+        out.historyOf = along;
+    }
+    return out;
 }
 
 LoadedVisit ShowVisit(const VisitShown& s, const VisitDay& key, bool companyAdded)

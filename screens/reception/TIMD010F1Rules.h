@@ -8,6 +8,7 @@
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 #include "records/visit/RIMRESVMT.h"
@@ -61,10 +62,6 @@ struct AddedAmounts {
 // for neither. yearlyCompanyAdded is the workplace's CADAMT of the year when
 // "사추가" is ticked and the row exists, else 0.
 AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyCompanyAdded);
-
-// The personal added amount stored with the sleep-endoscopy flag: the type "1"
-// sum rounded half up to tens (1,234 -> 1,230; 1,235 -> 1,240).
-qint64 RoundToTens(double amount);
 
 // ---- The amount boxes ----
 
@@ -123,15 +120,23 @@ struct LoadedVisit {
     std::array<QString, 3> previousRounds;
     // The stored visit as shown, for the actions' check that it is still so.
     kit::VisitSeen seen;
+    // The examinee's history where it came with the visit: the rows of ORDTYP "1"
+    // and "2" of `history`, read over `historyOf`.
+    std::shared_ptr<const RIMRESVMT> history;
+    HistoryAlong historyOf;
 };
+
+// The first payment day of the history's receipts: three years before the visit's date.
+QString HistoryFrom(const QDate& ORDDAT);
 
 // Reads the visit of the key and applies the desk's amount rules: at the desk
 // the workplace amount is 0; a reserved visit ("A") takes its added amounts from
 // the charged items (with the workplace's yearly added amount when
 // companyAdded), all of them the examinee's at the desk; the examinee's share,
 // the amount due, the paid receipts and what is still open follow. found false
-// without the visit.
-LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded);
+// without the visit. With `withHistory` the examinee's history up to the key's
+// date comes in the same read.
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded, bool withHistory = false);
 
 // A visit as read, or as a reception left it: every column (REMARK included), the
 // workplace's name, the paid sums of its receipts (CASAMT, CARAMT), the dates of
@@ -156,7 +161,8 @@ std::array<QString, 3> PreviousRounds(const QString& first, const QString& secon
 
 // Sleep endoscopy of a reserved visit: the "SSLEEP" added item made present
 // (checked, at the list price of the year) or removed, and SLPTYP with the
-// recomputed personal added amount stored, in one transaction. Returns PADAMT.
+// recomputed personal added amount (the type "1" sum to tens) stored, in one
+// transaction. Returns PADAMT.
 qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& year);
 
 // The remark action's values.

@@ -2,8 +2,8 @@
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD012F1.h"
 

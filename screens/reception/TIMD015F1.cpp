@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD015F1.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD015F1.h"
 
@@ -209,13 +209,40 @@ void TIMD015F1::bbt_SelectClick()
                                 pay::ShortKindName(kinds.value(r.EXMKND[i])),
                                 r.EXMSEQ[i]};
         grid_->setRow(row, cols);
-        rows_.push_back({{VisitKey::at(r, i), r.RECDAT[i], r.RECNUM[i]},
-                         r.RCPTYP[i], r.STATUS[i], r.INSUNO[i], r.RECEID[i],
-                                  r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
-                                  r.CASAMT[i], r.CARAMT[i], r.ADDTYP[i], r.CARDCD[i], r.CARDNO[i], r.CARDNM[i],
-                                  r.CARDYM[i], r.CARDHB[i], r.CARDAP[i], r.CARDAT[i], r.JNPYNO[i], r.MEIPCD[i],
-                                  r.MEIPNM[i], r.MEIPNO[i], r.GAMGNO[i], r.ANSCOD[i], r.ANSMSG[i], r.CUSTCD[i],
-                                  r.MAGDAT[i], r.MAGAID[i], r.DELDAT[i], r.DELEID[i]});
+        ReceiptRow rc{.RCPTYP = r.RCPTYP[i],
+                      .STATUS = r.STATUS[i],
+                      .INSUNO = r.INSUNO[i],
+                      .RECEID = r.RECEID[i],
+                      .PKGCOD = r.PKGCOD[i],
+                      .PKGAMT = r.PKGAMT[i],
+                      .CSTAMT = r.CSTAMT[i],
+                      .INSAMT = r.INSAMT[i],
+                      .CADAMT = r.CADAMT[i],
+                      .PADAMT = r.PADAMT[i],
+                      .CASAMT = r.CASAMT[i],
+                      .CARAMT = r.CARAMT[i],
+                      .ADDTYP = r.ADDTYP[i],
+                      .CARDCD = r.CARDCD[i],
+                      .CARDNO = r.CARDNO[i],
+                      .CARDNM = r.CARDNM[i],
+                      .CARDYM = r.CARDYM[i],
+                      .CARDHB = r.CARDHB[i],
+                      .CARDAP = r.CARDAP[i],
+                      .CARDAT = r.CARDAT[i],
+                      .JNPYNO = r.JNPYNO[i],
+                      .MEIPCD = r.MEIPCD[i],
+                      .MEIPNM = r.MEIPNM[i],
+                      .MEIPNO = r.MEIPNO[i],
+                      .GAMGNO = r.GAMGNO[i],
+                      .ANSCOD = r.ANSCOD[i],
+                      .ANSMSG = r.ANSMSG[i],
+                      .CUSTCD = r.CUSTCD[i],
+                      .MAGDAT = r.MAGDAT[i],
+                      .MAGAID = r.MAGAID[i],
+                      .DELDAT = r.DELDAT[i],
+                      .DELEID = r.DELEID[i]};
+        static_cast<pay::ReceiptKey&>(rc) = {VisitKey::at(r, i), r.RECDAT[i], r.RECNUM[i]};
+        rows_.push_back(std::move(rc));
         imd015Align(grid_, row);
         imd015Paint(grid_, row, !rows_.back().MEIPNO.isEmpty());
     }
@@ -257,9 +284,17 @@ void TIMD015F1::AdvStringGrid1Click()
         pay::ChargedPanels(pay::PanelAmounts(fmt::Whole(rc.PKGAMT), fmt::Whole(rc.INSAMT), fmt::Whole(rc.PADAMT),
                                              fmt::Whole(rc.CADAMT), fmt::Whole(sum.CASAMT.text()), paidCar),
                            pay::ReadVisitCharge(VisitKey::of(key_))));
-    p.showCardReply(
-        {rc.CARDNO, rc.CARDNM, rc.CARDYM, rc.CARDHB, rc.ANSCOD, rc.ANSMSG, rc.GAMGNO, rc.MEIPNM, rc.CARDAP, rc.CARDAT},
-        paidCar);
+    p.showCardReply({.CARDNO = rc.CARDNO,
+                     .CARDNM = rc.CARDNM,
+                     .CARDYM = rc.CARDYM,
+                     .CARDHB = rc.CARDHB,
+                     .ANSCOD = rc.ANSCOD,
+                     .ANSMSG = rc.ANSMSG,
+                     .GAMGNO = rc.GAMGNO,
+                     .MEIPNM = rc.MEIPNM,
+                     .CARDAP = rc.CARDAP,
+                     .CARDAT = rc.CARDAT},
+                    paidCar);
     // A receipt holding an approval shows what the card took, as 결재금액 does; what
     // is left of it is taken in cash.
     if (pay::HoldsCardApproval(rc.RCPTYP, rc.CARDNO)) {
@@ -284,8 +319,8 @@ void TIMD015F1::bbt_recsavClick()
         return;
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is taken in cash.
-        if (const QString refusal = pay::CardPaymentRefusal(rc.RCPTYP, rc.CARDNO, rc.CARAMT); !refusal.isEmpty()) {
-            qvs::showMessage(this, refusal);
+        if (const std::optional<qvs::Refused> refused = pay::CardPaymentRefusal(rc.RCPTYP, rc.CARDNO, rc.CARAMT)) {
+            qvs::showMessage(this, refused->words);
             return;
         }
         openCardDialog();
@@ -303,8 +338,9 @@ void TIMD015F1::bbt_recsavClick()
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
     p.caramtText->setText(p.recamt->text().trimmed());
-    const pay::CashEvent ev =
-        p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, true, seen(rc));
+    const pay::CashEvent ev = p.cashEvent(
+        key_, {.STATUS = rc.STATUS, .INSUNO = rc.INSUNO, .PKGCOD = rc.PKGCOD, .ADDTYP = rc.ADDTYP, .CUSTCD = rc.CUSTCD},
+        true, seen(rc));
     const std::optional<QString> done =
         pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); }, [this] { bbt_SelectClick(); });
     if (!done)
@@ -337,8 +373,9 @@ void TIMD015F1::bbt_recdelClick()
         l->clear();
     const qint64 cas = fmt::Whole(rc.CASAMT), car = fmt::Whole(rc.CARAMT);
     p.caramtText->setText(cas > 0 ? fmt::Money(cas) : car > 0 ? fmt::Money(car) : QStringLiteral("0"));
-    const pay::CashEvent ev =
-        p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, false, seen(rc));
+    const pay::CashEvent ev = p.cashEvent(
+        key_, {.STATUS = rc.STATUS, .INSUNO = rc.INSUNO, .PKGCOD = rc.PKGCOD, .ADDTYP = rc.ADDTYP, .CUSTCD = rc.CUSTCD},
+        false, seen(rc));
     const std::optional<QString> done =
         pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); }, [this] { bbt_SelectClick(); });
     if (!done)
@@ -365,10 +402,18 @@ void TIMD015F1::openCardDialog()
     pay::ReceiptKey k = key_;
     k.RECNUM = receipt().RECNUM;
     const std::optional<pay::PaymentPanel::CardDialogOutcome> outcome =
-        p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
-                               ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
-                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
-                               ui->dtp_recdat->date(), seen(receipt())});
+        p.runCardDialog(this, {.key = k,
+                               .selType = paying ? QStringLiteral("N") : QStringLiteral("Y"),
+                               .patName = ui->pn_patnme->text(),
+                               .resNo = ui->pn_resno->text(),
+                               .sex = ui->pn_sex->text(),
+                               .age = ui->pn_age->text(),
+                               .kindName = ui->pn_exmknd->text(),
+                               .custName = ui->pn_custnm->text(),
+                               .seqName = ui->pn_exmseq->text(),
+                               .pkgName = ui->pn_pkgnme->text(),
+                               .payDate = ui->dtp_recdat->date(),
+                               .seen = seen(receipt())});
     if (!outcome)
         return;
     bbt_SelectClick();

@@ -1,8 +1,8 @@
 #include "screens/reception/TIMD016F1.h"
 #include "app/kit/Radios.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD016F1.h"
 
@@ -190,8 +190,12 @@ void TIMD016F1::bbt_SelectClick()
     examYear_ = imd016Prop(this, "ExamYear");
     if (imd016Prop(this, "ExmSeq") == QLatin1String("2")) {
         RIMRESVMT first;
-        if (first.SelectByKey({imd016Prop(this, "PatNum"), imd016Prop(this, "ExmDat"), imd016Prop(this, "ExmSbk"),
-                               imd016Prop(this, "ExmTyp"), imd016Prop(this, "ExmKnd"), QStringLiteral("1")}) > 0)
+        if (first.SelectByKey({.PATNUM = imd016Prop(this, "PatNum"),
+                               .EXMDAT = imd016Prop(this, "ExmDat"),
+                               .EXMSBK = imd016Prop(this, "ExmSbk"),
+                               .EXMTYP = imd016Prop(this, "ExmTyp"),
+                               .EXMKND = imd016Prop(this, "ExmKnd"),
+                               .EXMSEQ = QStringLiteral("1")}) > 0)
             examYear_ = first.EXAMYY;
     }
     if (ui->pn_patnum->text().isEmpty()) {
@@ -252,8 +256,17 @@ void TIMD016F1::bbt_SelectClick()
         g->setCells(ChOrgan, r, o >= 1 && o <= 5 ? organs[o] : QString());
         g->setCells(ChApplied, r, a.USETYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString());
         g->setCells(ChKind, r, kinds.value(a.KNDTYP[i]));
-        chosen_.push_back({a.EXMCOD[i], a.EXMNME[i], a.ADDTYP[i], a.CELTYP[i], a.EXMAMT[i], a.INSAMT[i],
-                           a.USETYP[i], a.ROOMCD[i], a.SLIPCD[i], a.RSLTYP[i], a.KNDTYP[i]});
+        chosen_.push_back({.EXMCOD = a.EXMCOD[i],
+                           .name = a.EXMNME[i],
+                           .ADDTYP = a.ADDTYP[i],
+                           .CELTYP = a.CELTYP[i],
+                           .EXMAMT = a.EXMAMT[i],
+                           .INSAMT = a.INSAMT[i],
+                           .USETYP = a.USETYP[i],
+                           .ROOMCD = a.ROOMCD[i],
+                           .SLIPCD = a.SLIPCD[i],
+                           .RSLTYP = a.RSLTYP[i],
+                           .KNDTYP = a.KNDTYP[i]});
         exm += fmt::Whole(a.EXMAMT[i]);
         ins += fmt::Whole(a.INSAMT[i]);
     }
@@ -340,8 +353,10 @@ void TIMD016F1::bbt_PageupClick()
     QList<addx::Candidate> items;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, CandMark, r))
-            items.append({g->cells(CandExmcod, r), g->cells(CandName, r), g->cells(CandPrice, r),
-                          g->cells(CandInsPrice, r)});
+            items.append({.EXMCOD = g->cells(CandExmcod, r),
+                          .name = g->cells(CandName, r),
+                          .price = g->cells(CandPrice, r),
+                          .insurerPrice = g->cells(CandInsPrice, r)});
     QString told;
     std::optional<QString> stale;
     const bool written =

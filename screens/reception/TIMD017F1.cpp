@@ -2,7 +2,7 @@
 #include "app/kit/SaveOrTell.h"
 
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "ui_TIMD017F1.h"
 
 #include "app/common/Utilities.h"
@@ -174,7 +174,12 @@ void TIMD017F1::showEvent(QShowEvent* e)
     ordDat_ = prop("OrdDat");
     for (int i = 0; i < 5; ++i)
         classes_[i] = property(QStringLiteral("CancerClass%1").arg(i + 1).toLatin1()).toString();
-    const VisitKey key{prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq")};
+    const VisitKey key{.PATNUM = prop("PatNum"),
+                       .EXMDAT = prop("ExmDat"),
+                       .EXMSBK = prop("ExmSbk"),
+                       .EXMTYP = prop("ExmTyp"),
+                       .EXMKND = prop("ExmKnd"),
+                       .EXMSEQ = prop("ExmSeq")};
     RIMRESVMT v;
     const bool stored = v.SelectByKey(key) > 0;
     // Opened without the opener's reading (from the calendar): the visit as read
@@ -475,13 +480,13 @@ void TIMD017F1::bbt_PageupClick()
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, OfMark, r))
-            lines.push_back({g->cells(OfPkgcod, r).trimmed(),
-                             g->cells(OfName, r).trimmed(),
-                             g->cells(OfExmknd, r).trimmed(),
-                             g->cells(OfPkgWon, r).trimmed(),
-                             g->cells(OfCstWon, r).trimmed(),
-                             g->cells(OfInsWon, r).trimmed(),
-                             {}});
+            lines.push_back({.PKGCOD = g->cells(OfPkgcod, r).trimmed(),
+                             .PKGNME = g->cells(OfName, r).trimmed(),
+                             .PKGTYP = g->cells(OfExmknd, r).trimmed(),
+                             .PKGAMT = g->cells(OfPkgWon, r).trimmed(),
+                             .CSTAMT = g->cells(OfCstWon, r).trimmed(),
+                             .INSAMT = g->cells(OfInsWon, r).trimmed(),
+                             .ORDTYP = {}});
     if (lines.empty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
@@ -512,8 +517,13 @@ void TIMD017F1::bbt_PagednClick()
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
         if (kit::IsMarked(g, LnMark, r))
-            lines.push_back({g->cells(LnPkgcod, r).trimmed(), g->cells(LnName, r).trimmed(), {}, {}, {}, {},
-                             g->cells(LnOrdtyp, r).trimmed()});
+            lines.push_back({.PKGCOD = g->cells(LnPkgcod, r).trimmed(),
+                             .PKGNME = g->cells(LnName, r).trimmed(),
+                             .PKGTYP = {},
+                             .PKGAMT = {},
+                             .CSTAMT = {},
+                             .INSAMT = {},
+                             .ORDTYP = g->cells(LnOrdtyp, r).trimmed()});
     if (lines.empty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;

@@ -133,8 +133,11 @@ QList<spc::ItemRow> TIMD019F1::itemRows() const
 {
     QList<spc::ItemRow> rows;
     for (int r = 1; r < grid_->rowCount(); ++r)
-        rows.append({grid_->cells(cOrdnum, r), grid_->cells(cSpctyp, r), grid_->cells(cSpcno, r),
-                     grid_->cells(cProtyp, r), kit::IsMarked(grid_, cMark, r)});
+        rows.append({.ORDNUM = grid_->cells(cOrdnum, r),
+                     .SPCTYP = grid_->cells(cSpctyp, r),
+                     .SPCNO1 = grid_->cells(cSpcno, r),
+                     .PROTYP = grid_->cells(cProtyp, r),
+                     .marked = kit::IsMarked(grid_, cMark, r)});
     return rows;
 }
 
@@ -207,9 +210,14 @@ void TIMD019F1::bbt_printClick()
         const bool marked = kit::IsMarked(grid_, cMark, r);
         if (marked && !grid_->cells(cSpcno, r).isEmpty() && spc::IsMarkerItem(grid_->cells(cExmcod, r)))
             marker = true;
-        rows.append({marked, grid_->cells(cSpcno, r), grid_->cells(cExmcod, r), grid_->cells(cRoom, r),
-                     grid_->cells(cSpc, r), grid_->cells(cSpcCode, r), grid_->cells(cTube, r),
-                     grid_->cells(cTubeCode, r)});
+        rows.append({.marked = marked,
+                     .SPCNO1 = grid_->cells(cSpcno, r),
+                     .EXMCOD = grid_->cells(cExmcod, r),
+                     .roomName = grid_->cells(cRoom, r),
+                     .specimenName = grid_->cells(cSpc, r),
+                     .specimenCode = grid_->cells(cSpcCode, r),
+                     .tubeName = grid_->cells(cTube, r),
+                     .tubeCode = grid_->cells(cTubeCode, r)});
     }
     const report::PrintRun printRun(this);
     for (const spc::Label& l : spc::Labels(rows, marker ? QStringLiteral("+D") : QString()))

@@ -10,7 +10,6 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
@@ -18,6 +17,7 @@
 #include "app/link/HospitalLink.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/Reception.h"
@@ -537,9 +537,12 @@ void TIMD020F1::bbt_pasaveClick()
         return;
     rcpt::HandOverOutcome h;
     if (!kit::WriteOrTell(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01"), [&] {
-            h = rcpt::HandOverOrders({l->key, l->PATNME.trimmed(), l->RESNO.trimmed().remove(QLatin1Char('-')),
-                                      ui->cbx_blotyp->isChecked(), qvs::today().toString(QStringLiteral("yyyyMMdd")),
-                                      qvs::now().time().toString(QStringLiteral("HH:mm"))});
+            h = rcpt::HandOverOrders({.key = l->key,
+                                      .PATNME = l->PATNME.trimmed(),
+                                      .RESNO = l->RESNO.trimmed().remove(QLatin1Char('-')),
+                                      .skipBloodType = ui->cbx_blotyp->isChecked(),
+                                      .today = qvs::today().toString(QStringLiteral("yyyyMMdd")),
+                                      .now = qvs::now().time().toString(QStringLiteral("HH:mm"))});
         }))
         return;
     if (!h.error.isEmpty())
@@ -624,11 +627,11 @@ bool TIMD020F1::WriteWorkbook(const QString& fileName) const
     report::RowSource rows = kit::GridExcelList(g, shown[std::clamp(tab, 0, 3)]);
     if (g == grid1_)
         rows = WithResidentsMasked(rows, {StResno});
-    parts.push_back({rows, ListSheet{ExcelTitle()}});
+    parts.push_back({rows, ListSheet{.title = ExcelTitle()}});
     if (tab == 3) {
         QString second = ExcelTitle();
         second.replace(QStringLiteral(" 유해인자별 인원현황 "), QStringLiteral(" 검사그룹별 인원현황 "));
-        parts.push_back({kit::GridExcelList(grid6_, ExamineeColumns), ListSheet{second}});
+        parts.push_back({kit::GridExcelList(grid6_, ExamineeColumns), ListSheet{.title = second}});
     }
     return WriteListWorkbook(parts, fileName);
 }

@@ -1,9 +1,9 @@
 #include "screens/reception/TIMD020F1Rules.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
@@ -448,8 +448,11 @@ Comparison LoadComparison(const VisitDay& day, const QString& CUSTCD, const QStr
     for (int i = 0; i < n; ++i) {
         const QString kind = items.KNDTYP[i];
         const bool listPrice = workplacePays || imd020In(kind, {"01", "09", "10"}) || kind.startsWith(QLatin1Char('9'));
-        out.items.push_back({items.EXMNME[i], listPrice ? fmt::Money(items.EXMAMT[i]) : QString(),
-                             listPrice ? QString() : fmt::Money(items.INSAMT[i]), items.ORDNUM[i], items.USETYP[i]});
+        out.items.push_back({.EXMNME = items.EXMNME[i],
+                             .workplaceAmount = listPrice ? fmt::Money(items.EXMAMT[i]) : QString(),
+                             .insuranceAmount = listPrice ? QString() : fmt::Money(items.INSAMT[i]),
+                             .ORDNUM = items.ORDNUM[i],
+                             .USETYP = items.USETYP[i]});
     }
     RIMEXAMMT sums;
     const int m = sums.SumChargesByPackage(day);

@@ -1,9 +1,9 @@
 #include "screens/reception/TIMD021F1.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Search.h"
-#include "app/kit/Format.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD021F1.h"
 
@@ -146,7 +146,7 @@ void TIMD021F1::bbt_SelectClick()
                 return l.custcd == r.CUSTCD[i] && l.kind == kind.text;
             });
             if (at == lines.end())
-                at = lines.insert(lines.end(), Line{r.CUSTCD[i], r.CUSTNM[i], kind.text});
+                at = lines.insert(lines.end(), Line{.custcd = r.CUSTCD[i], .custnm = r.CUSTNM[i], .kind = kind.text});
             Line& l = *at;
             l.reserved += fmt::Whole(r.COUNT1[i]);
             l.received += fmt::Whole(r.COUNT2[i]);

@@ -1,9 +1,9 @@
 #include "screens/reception/TIMD030F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD030F1.h"
 
@@ -340,7 +340,7 @@ bool TIMD030F1::WriteWorkbook(const QString& fileName) const
     for (int c = 0; c < ShownColumns; ++c)
         shown << c;
     rows.setShownColumns(shown);
-    return WriteListWorkbook(rows, ListSheet{ExcelTitle()}, fileName);
+    return WriteListWorkbook(rows, ListSheet{.title = ExcelTitle()}, fileName);
 }
 
 void TIMD030F1::bbt_excelClick()

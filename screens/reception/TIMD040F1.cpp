@@ -1,7 +1,7 @@
 #include "screens/reception/TIMD040F1.h"
 #include "app/kit/ResultRows.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD040F1.h"
 
@@ -108,7 +108,9 @@ void TIMD040F1::status(const QString& t) { ui->StatusBar1->setText(t); }
 
 void TIMD040F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}, false))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age},
+                           false))
         return;
     ui->pn_custcd->setText(G_RetItems[10]);
     ui->pn_cst->setText(G_RetItems[11]);
@@ -171,9 +173,12 @@ void TIMD040F1::bbt_SelectClick()
         if (g->cells(ListOrdtyp, row) != QLatin1String("I"))
             continue;
         RIMRESVPT p;
-        const int m = p.ListPackages({ui->ed_patnum->text().trimmed(), g->cells(ListExmdat, row),
-                                      g->cells(ListExmsbk, row), g->cells(ListExmtyp, row), g->cells(ListExmknd, row),
-                                      QStringLiteral("1")},
+        const int m = p.ListPackages({.PATNUM = ui->ed_patnum->text().trimmed(),
+                                      .EXMDAT = g->cells(ListExmdat, row),
+                                      .EXMSBK = g->cells(ListExmsbk, row),
+                                      .EXMTYP = g->cells(ListExmtyp, row),
+                                      .EXMKND = g->cells(ListExmknd, row),
+                                      .EXMSEQ = QStringLiteral("1")},
                                      {});
         QStringList names;
         for (int j = 0; j < m; ++j)
@@ -208,8 +213,13 @@ void TIMD040F1::AdvStringGrid1Click()
     EXMSBK = g->cells(ListExmsbk, row);
     EXMTYP = g->cells(ListExmtyp, row);
     ui->pn_pkgnme->setText(g->cells(ListPackages, row));
-    const QString remark =
-        ReadTextIMRESVMT({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1")}, QStringLiteral("TXT1"));
+    const QString remark = ReadTextIMRESVMT({.PATNUM = PATNUM,
+                                             .EXMDAT = EXMDAT,
+                                             .EXMSBK = EXMSBK,
+                                             .EXMTYP = EXMTYP,
+                                             .EXMKND = EXMKND,
+                                             .EXMSEQ = QStringLiteral("1")},
+                                            QStringLiteral("TXT1"));
     if (!remark.isEmpty()) {
         ui->mm_remrk2->setPlainText(remark);
         ui->mm_remrk2->show();

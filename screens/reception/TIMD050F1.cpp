@@ -7,11 +7,11 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/RowMarks.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -205,7 +205,11 @@ void TIMD050F1::bbt_acpsavClick()
         const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         QList<spc::ItemRow> rows;
         for (int i = 0; i < n; ++i)
-            rows.append({r.ORDNUM[i], r.SPCTYP[i], r.SPCNO1[i], r.PROTYP[i], true});
+            rows.append({.ORDNUM = r.ORDNUM[i],
+                         .SPCTYP = r.SPCTYP[i],
+                         .SPCNO1 = r.SPCNO1[i],
+                         .PROTYP = r.PROTYP[i],
+                         .marked = true});
         // Items numbered before keep their numbers, as in the collection dialog.
         const spc::CollectResult res = spc::Collect(k, date8, stamp, false, rows);
         if (!res.ok) {
@@ -242,7 +246,11 @@ void TIMD050F1::bbt_cancelClick()
         for (int i = 0; i < n; ++i) {
             started = started || !r.PROTYP[i].trimmed().isEmpty();
             // Every item with an order number loses its number, numbered or not.
-            rows.append({r.ORDNUM[i], r.SPCTYP[i], QStringLiteral("-"), r.PROTYP[i], true});
+            rows.append({.ORDNUM = r.ORDNUM[i],
+                         .SPCTYP = r.SPCTYP[i],
+                         .SPCNO1 = QStringLiteral("-"),
+                         .PROTYP = r.PROTYP[i],
+                         .marked = true});
         }
         if (started) {
             g->setCells(VsRefusal, row, QStringLiteral("[취소불가] 이미 검사가 진행되었습니다."));
@@ -297,9 +305,14 @@ void TIMD050F1::bbt_printClick()
         QList<spc::LabelRow> rows;
         for (int i = 0; i < n; ++i) {
             const QString room = name(QStringLiteral("ROM"), r.ROMCD3[i]);
-            rows.append({true, r.SPCNO1[i], r.EXMCOD[i],
-                         room.isEmpty() ? r.ROMCD3[i] : room, name(QStringLiteral("SPC"), r.SPCOD3[i]), r.SPCOD3[i],
-                         name(QStringLiteral("TUB"), r.TUBCD3[i]), r.TUBCD3[i]});
+            rows.append({.marked = true,
+                         .SPCNO1 = r.SPCNO1[i],
+                         .EXMCOD = r.EXMCOD[i],
+                         .roomName = room.isEmpty() ? r.ROMCD3[i] : room,
+                         .specimenName = name(QStringLiteral("SPC"), r.SPCOD3[i]),
+                         .specimenCode = r.SPCOD3[i],
+                         .tubeName = name(QStringLiteral("TUB"), r.TUBCD3[i]),
+                         .tubeCode = r.TUBCD3[i]});
         }
         QList<report::OutputResult> sent;
         for (const spc::Label& l : spc::Labels(rows, marker ? QStringLiteral("+D") : QString()))

@@ -176,13 +176,13 @@ imd060::ListFilter TIMD060F1::filter() const
     // An examinee's visits are looked for three years back.
     if (!ui->ed_pat->text().trimmed().isEmpty())
         from = from.addDays(-1095);
-    return {from.toString(QStringLiteral("yyyyMMdd")),
-            ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-            kit::ComboCode(ui->cbx_sbk),
-            kit::ComboCode(ui->cbx_typ),
-            kit::ComboCode(ui->cbx_knd),
-            kit::ComboCode(ui->cbx_seq),
-            ui->ed_cst->text().trimmed()};
+    return {.from = from.toString(QStringLiteral("yyyyMMdd")),
+            .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+            .EXMSBK = kit::ComboCode(ui->cbx_sbk),
+            .EXMTYP = kit::ComboCode(ui->cbx_typ),
+            .EXMKND = kit::ComboCode(ui->cbx_knd),
+            .EXMSEQ = kit::ComboCode(ui->cbx_seq),
+            .CUSTCD = ui->ed_cst->text().trimmed()};
 }
 
 void TIMD060F1::AdvStringGrid1MouseDown(int button, int keys, int row, int col)
@@ -387,8 +387,8 @@ bool TIMD060F1::WriteWorkbook(const QString& fileName) const
         return false;
     if (ui->PageControl1->currentIndex() == ResultTab)
         return WriteResultWorkbook(fileName);
-    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(g, VsRemark), {VsResno}), ListSheet{ExcelTitle()},
-                             fileName);
+    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(g, VsRemark), {VsResno}),
+                             ListSheet{.title = ExcelTitle()}, fileName);
 }
 
 void TIMD060F1::bbt_excelClick()

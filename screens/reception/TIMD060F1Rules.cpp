@@ -2,9 +2,9 @@
 #include <initializer_list>
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/VisitSeen.h"
 #include "app/shell/TQVDATMOD.h"
+#include "platform/core/Format.h"
 #include "platform/core/Shares.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
@@ -19,6 +19,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/VisitPackages.h"
 #include "screens/reception/VisitPrice.h"
 
@@ -64,18 +65,21 @@ bool imd060Paid(const ListedVisit& v)
     return RIMRECEMT().ListReceipts(v.key, v.key.ORDDAT, QStringLiteral("Y"), {}, {}) >= 1;
 }
 
-IMMAGAMTRow imd060Charge(const ListedVisit& v, const QString& today, const QString& remark)
+IMMAGAMTRow imd060Charge(const ListedVisit& v, const QString& today, const QString& remark, const Imd060Old& a)
 {
-    const VisitDay& k = v.key;
-    IMMAGAMTRow m = keyed(k, IMMAGAMTRow{.ORDDAT = today});
-    m.STATUS = v.STATUS;
-    m.INSUNO = v.INSUNO;
-    m.PKGCOD = v.PKGCOD;
-    m.CUSTCD = v.CUSTCD;
-    m.RCPTYP = v.RCPTYP;
-    m.CASAMT = m.CARAMT = m.RECNUM = QStringLiteral("0");
-    m.REMARK = remark;
-    return m;
+    return desk::ChargeRow(v.key, {.ORDDAT = today,
+                                   .STATUS = v.STATUS,
+                                   .INSUNO = v.INSUNO,
+                                   .PKGCOD = v.PKGCOD,
+                                   .PKGAMT = a.PKGAMT,
+                                   .CSTAMT = a.CSTAMT,
+                                   .INSAMT = a.INSAMT,
+                                   .CADAMT = a.CADAMT,
+                                   .PADAMT = a.PADAMT,
+                                   .CUSTCD = v.CUSTCD,
+                                   .REMARK = remark,
+                                   .RCPTYP = v.RCPTYP,
+                                   .IADAMT = a.IADAMT});
 }
 
 QString imd060ItemText(const ChosenItem& item)
@@ -129,13 +133,13 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
         out.message = QString::fromUtf8(kPaidRemark);
         return out;
     }
-    IMMAGAMTRow reversal = imd060Charge(v, today, reversalRemark);
-    reversal.PKGAMT = QString::number(-old->PKGAMT);
-    reversal.CSTAMT = QString::number(-old->CSTAMT);
-    reversal.INSAMT = QString::number(-old->INSAMT);
-    reversal.CADAMT = QString::number(-old->CADAMT);
-    reversal.PADAMT = QString::number(-old->PADAMT);
-    reversal.IADAMT = QString::number(-old->IADAMT);
+    const IMMAGAMTRow reversal = imd060Charge(v, today, reversalRemark,
+                                              {.PKGAMT = -old->PKGAMT,
+                                               .CSTAMT = -old->CSTAMT,
+                                               .INSAMT = -old->INSAMT,
+                                               .CADAMT = -old->CADAMT,
+                                               .PADAMT = -old->PADAMT,
+                                               .IADAMT = -old->IADAMT});
     out.itemTouched = change();
     out.amounts = AdjustCharges(v, rate, basicItem);
     const VisitDay& k = v.key;
@@ -145,13 +149,13 @@ ChangeOutcome imd060Rewrite(const ListedVisit& v, const QString& today, const QS
                                                    .CSTAMT = QString::number(out.amounts.CSTAMT),
                                                    .INSAMT = QString::number(out.amounts.INSAMT),
                                                    .PKAGRP = v.PKAGRP}));
-    IMMAGAMTRow fresh = imd060Charge(v, today, freshRemark);
-    fresh.PKGAMT = QString::number(out.amounts.PKGAMT);
-    fresh.CSTAMT = QString::number(out.amounts.CSTAMT);
-    fresh.INSAMT = QString::number(out.amounts.INSAMT);
-    fresh.CADAMT = QString::number(old->CADAMT);
-    fresh.PADAMT = QString::number(old->PADAMT);
-    fresh.IADAMT = QString::number(old->IADAMT);
+    const IMMAGAMTRow fresh = imd060Charge(v, today, freshRemark,
+                                           {.PKGAMT = out.amounts.PKGAMT,
+                                            .CSTAMT = out.amounts.CSTAMT,
+                                            .INSAMT = out.amounts.INSAMT,
+                                            .CADAMT = old->CADAMT,
+                                            .PADAMT = old->PADAMT,
+                                            .IADAMT = old->IADAMT});
     RIMMAGAMT().InsertWithNextOrderNumbers({reversal, fresh});
     tx.commit();
     return out;
@@ -244,7 +248,7 @@ double DiscountRate(const QString& CUSTCD) { return rcpt::WorkplaceDiscount(CUST
 ChosenItem ItemOfYear(const QString& EXMCOD, const QString& name, const QString& RSLTYP, const QString& KNDTYP,
                       const QString& today)
 {
-    ChosenItem c{EXMCOD, name, RSLTYP, KNDTYP, {}, {}};
+    ChosenItem c{.EXMCOD = EXMCOD, .name = name, .RSLTYP = RSLTYP, .KNDTYP = KNDTYP, .ROOMCD = {}, .SLIPCD = {}};
     RQVSITEMT master;
     if (master.SelectByKey(today.left(4), EXMCOD) > 0) {
         c.ROOMCD = master.ROOMCD;
@@ -449,7 +453,7 @@ std::vector<XrayPick> XrayPicks(const VisitDay& visit, bool visitChosen)
     RIMOCODMT codes;
     const int n = codes.ListCodes(QStringLiteral("XRA"), {}, {});
     for (int i = 0; i < n; ++i) {
-        XrayPick p{codes.DTLCOD[i], codes.DTLTYP[i], codes.DTLNME[i]};
+        XrayPick p{.code = codes.DTLCOD[i], .type = codes.DTLTYP[i], .name = codes.DTLNME[i]};
         if (visitChosen && RIMEXRAYT().SelectByKey(visit, QString::fromLatin1(kXrayItem), p.code) > 0)
             p.chosen = p.stored = true;
         picks.push_back(std::move(p));
@@ -611,8 +615,13 @@ VisitPackageLists LoadVisitPackages(const VisitDay& visit, const QString& EXAMYY
     RIMRESVPT offers;
     const int m = offers.ListAddableKindPackages(visit, EXAMYY);
     for (int i = 0; i < m; ++i)
-        out.addable.push_back({offers.PKGNME[i], offers.EXMKND[i], offers.EXMSEQ[i], offers.PKGCOD[i],
-                               offers.PKGAMT[i], offers.CSTAMT[i], offers.INSAMT[i]});
+        out.addable.push_back({.PKGNME = offers.PKGNME[i],
+                               .PKGTYP = offers.EXMKND[i],
+                               .EXMSEQ = offers.EXMSEQ[i],
+                               .PKGCOD = offers.PKGCOD[i],
+                               .PKGAMT = offers.PKGAMT[i],
+                               .CSTAMT = offers.CSTAMT[i],
+                               .INSAMT = offers.INSAMT[i]});
     return out;
 }
 

@@ -270,14 +270,15 @@ bool TIMD060F1::WriteResultWorkbook(const QString& fileName) const
     for (int c = 0; c < heading.size(); ++c)
         shown << c;
     src.setShownColumns(shown);
-    return WriteListWorkbook(WithResidentsMasked(src, {RsResno}), ListSheet{ExcelTitle()}, fileName);
+    return WriteListWorkbook(WithResidentsMasked(src, {RsResno}), ListSheet{.title = ExcelTitle()}, fileName);
 }
 
 // ---- Visits of the item and package tabs ----
 
 void TIMD060F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

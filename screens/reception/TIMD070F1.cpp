@@ -1,9 +1,9 @@
 #include "screens/reception/TIMD070F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD070F1.h"
 #include <QDialog>
@@ -369,10 +369,14 @@ void TIMD070F1::AdvStringGrid1Click()
         return;
     ui->bbt_recsav->setEnabled(true);
     ui->pn_seltyp->setText(QStringLiteral("N"));
-    key_ = {
-        {c1(UnpaidPatnum), c1(UnpaidExmdat), c1(UnpaidExmsbk), c1(UnpaidExmtyp), c1(UnpaidExmknd), c1(UnpaidExmseq)},
-        c1(UnpaidRecdat),
-        c1(UnpaidRecnum)};
+    key_ = {{.PATNUM = c1(UnpaidPatnum),
+             .EXMDAT = c1(UnpaidExmdat),
+             .EXMSBK = c1(UnpaidExmsbk),
+             .EXMTYP = c1(UnpaidExmtyp),
+             .EXMKND = c1(UnpaidExmknd),
+             .EXMSEQ = c1(UnpaidExmseq)},
+            c1(UnpaidRecdat),
+            c1(UnpaidRecnum)};
     ui->pn_patnum->setText(c1(UnpaidPatnum));
     ui->pn_patnme->setText(c1(UnpaidName));
     ui->pn_resno->setText(QString(c1(UnpaidResno)).remove(u'-'));
@@ -431,7 +435,16 @@ void TIMD070F1::AdvStringGrid2Click()
                                              fmt::Whole(r.CADAMT), fmt::Whole(sum.CASAMT.text()), paidCar, false),
                            pay::ReadVisitCharge(VisitKey::of(key_))));
     pay::PaymentPanel& p = *panel_;
-    p.showCardReply({r.CARDNO, r.CARDNM, r.CARDYM, r.CARDHB, r.ANSCOD, r.ANSMSG, r.GAMGNO, r.MEIPNM, r.CARDAP, r.CARDAT},
+    p.showCardReply({.CARDNO = r.CARDNO,
+                     .CARDNM = r.CARDNM,
+                     .CARDYM = r.CARDYM,
+                     .CARDHB = r.CARDHB,
+                     .ANSCOD = r.ANSCOD,
+                     .ANSMSG = r.ANSMSG,
+                     .GAMGNO = r.GAMGNO,
+                     .MEIPNM = r.MEIPNM,
+                     .CARDAP = r.CARDAP,
+                     .CARDAT = r.CARDAT},
                     paidCar);
     // What was received, each form in its own panel: a receipt paid partly in cash
     // and partly by card shows both.
@@ -467,13 +480,12 @@ void TIMD070F1::bbt_recsavClick()
     if (p.form() == pay::Card) {
         // The receipt keeps one terminal approval: the rest of a card-paid one is
         // taken in cash, said before the card window opens.
-        if (const QString refusal = pay::CardPaymentRefusal(c1(UnpaidRcptyp), QString(), c1(UnpaidCaramt));
-            !refusal.isEmpty()) {
+        if (pay::CardPaymentRefusal(c1(UnpaidRcptyp), QString(), c1(UnpaidCaramt))) {
             // The list row has no card number: the receipt as stored tells an approval.
             RIMRECEMT r;
             const QString cardno =
                 r.SelectByKey(VisitKey::of(key_), key_.RECDAT, key_.RECNUM) > 0 ? r.CARDNO.text() : QString();
-            qvs::showMessage(this, pay::CardPaymentRefusal(c1(UnpaidRcptyp), cardno, c1(UnpaidCaramt)));
+            qvs::showMessage(this, pay::CardPaymentRefusal(c1(UnpaidRcptyp), cardno, c1(UnpaidCaramt))->words);
             return;
         }
         openCardDialog();
@@ -495,9 +507,13 @@ void TIMD070F1::bbt_recsavClick()
     if (!p.readyForCash(this))
         return;
     p.caramtText->setText(p.recamt->text().trimmed());
-    const pay::CashEvent ev = p.cashEvent(
-        key_, {c1(UnpaidStatus), c1(UnpaidInsuno), c1(UnpaidPkgcod), c1(UnpaidAddtyp), c1(UnpaidCustcd)}, true,
-        unpaidSeen());
+    const pay::CashEvent ev = p.cashEvent(key_,
+                                          {.STATUS = c1(UnpaidStatus),
+                                           .INSUNO = c1(UnpaidInsuno),
+                                           .PKGCOD = c1(UnpaidPkgcod),
+                                           .ADDTYP = c1(UnpaidAddtyp),
+                                           .CUSTCD = c1(UnpaidCustcd)},
+                                          true, unpaidSeen());
     runEvent([ev] { return pay::RecordCashPayment(ev); }, QStringLiteral("Y"));
 }
 
@@ -520,7 +536,9 @@ void TIMD070F1::bbt_recdelClick()
     const cashier::PaidRow& r = paid();
     const qint64 cas = fmt::Whole(r.CASAMT), car = fmt::Whole(r.CARAMT);
     p.caramtText->setText(cas > 0 ? fmt::Money(cas) : car > 0 ? fmt::Money(car) : QStringLiteral("0"));
-    const pay::CashEvent ev = p.cashEvent(key_, {r.STATUS, r.INSUNO, r.PKGCOD, r.ADDTYP, r.CUSTCD}, false, paidSeen());
+    const pay::CashEvent ev = p.cashEvent(
+        key_, {.STATUS = r.STATUS, .INSUNO = r.INSUNO, .PKGCOD = r.PKGCOD, .ADDTYP = r.ADDTYP, .CUSTCD = r.CUSTCD},
+        false, paidSeen());
     runEvent([ev] { return pay::RecordCashCancel(ev); }, QStringLiteral("N"));
 }
 
@@ -529,7 +547,7 @@ bool TIMD070F1::changedSinceListed(const pay::Seen& seen)
     const std::optional<pay::EventResult> changed = pay::ChangedSinceSeen(key_, seen);
     if (!changed)
         return false;
-    qvs::showMessage(this, changed->message);
+    qvs::showMessage(this, changed->message());
     bbt_SelectClick();
     return true;
 }
@@ -554,10 +572,18 @@ void TIMD070F1::openCardDialog()
     pay::ReceiptKey k = key_;
     k.RECNUM = paidList ? paid().RECNUM : c1(UnpaidRecnum);
     const std::optional<pay::PaymentPanel::CardDialogOutcome> done =
-        p.runCardDialog(this, {k, ui->pn_seltyp->text(), ui->pn_patnme->text(), ui->pn_resno->text(),
-                               ui->pn_sextyp->text(), ui->pn_agetyp->text(), ui->pn_exmknd->text(),
-                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
-                               ui->dtp_recdat->date(), paidList ? paidSeen() : unpaidSeen()});
+        p.runCardDialog(this, {.key = k,
+                               .selType = ui->pn_seltyp->text(),
+                               .patName = ui->pn_patnme->text(),
+                               .resNo = ui->pn_resno->text(),
+                               .sex = ui->pn_sextyp->text(),
+                               .age = ui->pn_agetyp->text(),
+                               .kindName = ui->pn_exmknd->text(),
+                               .custName = ui->pn_custnm->text(),
+                               .seqName = ui->pn_exmseq->text(),
+                               .pkgName = ui->pn_pkgnme->text(),
+                               .payDate = ui->dtp_recdat->date(),
+                               .seen = paidList ? paidSeen() : unpaidSeen()});
     if (!done)
         return;
     const QString outcome = done->outcome;
@@ -672,7 +698,12 @@ void TIMD070F1::periodReport()
         rows << row;
     }
     std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
-    receipt::FillPeriodReport(*form, {period, G_EditIp, ui->pn_caram2->text(), ui->pn_casamt->text(), ui->pn_totamt->text()},
+    receipt::FillPeriodReport(*form,
+                              {.period = period,
+                               .editIp = G_EditIp,
+                               .cardTotal = ui->pn_caram2->text(),
+                               .cashTotal = ui->pn_casamt->text(),
+                               .grandTotal = ui->pn_totamt->text()},
                               report::RowSource::fromRows(rows));
     receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep2"))), panel_->preview(),
                     QStringLiteral("기간별 입금 조회"));
@@ -720,11 +751,22 @@ void TIMD070F1::bbt_excelClick()
                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text();
     QList<PaymentSheet> sheets;
     if (dailyTab()) {
-        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, UnpaidRound, {UnpaidResno}, {UnpaidPatnum}}
-               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, PaidColumns, {PaidResno}, {PaidPatnum}};
+        sheets << PaymentSheet{.title = base + QStringLiteral(" 미수현황"),
+                               .grid = grid1_,
+                               .lastColumn = UnpaidRound,
+                               .residentColumns = {UnpaidResno},
+                               .textColumns = {UnpaidPatnum}}
+               << PaymentSheet{.title = base + QStringLiteral(" 수납현황"),
+                               .grid = grid2_,
+                               .lastColumn = PaidColumns,
+                               .residentColumns = {PaidResno},
+                               .textColumns = {PaidPatnum}};
     } else {
-        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, PeriodWorkstation, {PeriodResno},
-                               {PeriodPatnum, PeriodWorkstation}};
+        sheets << PaymentSheet{.title = base + QStringLiteral(" 기간별 입금현황"),
+                               .grid = grid3_,
+                               .lastColumn = PeriodWorkstation,
+                               .residentColumns = {PeriodResno},
+                               .textColumns = {PeriodPatnum, PeriodWorkstation}};
     }
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });

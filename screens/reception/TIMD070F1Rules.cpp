@@ -17,9 +17,27 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
     RIMRESVMT u;
     const int n = u.ListWithReceipts(from, to, {}, {}, {}, {}, CUSTCD, QStringLiteral("N"), {});
     for (int i = 0; i < n; ++i) {
-        UnpaidRow r{VisitKey::at(u, i), u.PATNME[i], u.RESNO[i],  u.CUSTNM[i], u.PKGNME[i], u.RECDAT[i], u.RECNUM[i],
-                    u.RECEID[i],        u.PKGCOD[i], u.PKGAMT[i], u.CSTAMT[i], u.INSAMT[i], u.PADAMT[i], u.CADAMT[i],
-                    u.CASAMT[i],        u.CARAMT[i], u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i], u.RCPTYP[i]};
+        UnpaidRow r{.key = VisitKey::at(u, i),
+                    .PATNME = u.PATNME[i],
+                    .RESNO = u.RESNO[i],
+                    .CUSTNM = u.CUSTNM[i],
+                    .PKGNME = u.PKGNME[i],
+                    .RECDAT = u.RECDAT[i],
+                    .RECNUM = u.RECNUM[i],
+                    .RECEID = u.RECEID[i],
+                    .PKGCOD = u.PKGCOD[i],
+                    .PKGAMT = u.PKGAMT[i],
+                    .CSTAMT = u.CSTAMT[i],
+                    .INSAMT = u.INSAMT[i],
+                    .PADAMT = u.PADAMT[i],
+                    .CADAMT = u.CADAMT[i],
+                    .CASAMT = u.CASAMT[i],
+                    .CARAMT = u.CARAMT[i],
+                    .STATUS = u.STATUS[i],
+                    .INSUNO = u.INSUNO[i],
+                    .ADDTYP = u.ADDTYP[i],
+                    .CUSTCD = u.CUSTCD[i],
+                    .RCPTYP = u.RCPTYP[i]};
         r.kindName = knd.value(r.key.EXMKND);
         r.roundName = seq.value(r.key.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
@@ -32,12 +50,46 @@ DailyLists LoadDailyLists(const QString& from, const QString& to, const QString&
     const int m = p.ListWithReceipts(from, to, {}, {}, {}, {}, CUSTCD, QStringLiteral("Y"),
                                      ownWorkstation ? QStringLiteral("Y") : QString());
     for (int i = 0; i < m; ++i) {
-        PaidRow r{VisitKey::at(p, i), p.PATNME[i], p.RESNO[i],  p.CUSTNM[i], p.PKGNME[i], p.RCPDAT[i], p.RECDAT[i],
-                  p.RECNUM[i],        p.RECEID[i], p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.PADAMT[i],
-                  p.CADAMT[i],        p.CASAMT[i], p.CARAMT[i], p.CARDCD[i], p.CARDNO[i], p.CARDNM[i], p.CARDYM[i],
-                  p.CARDHB[i],        p.CARDAP[i], p.CARDAT[i], p.JNPYNO[i], p.MEIPCD[i], p.MEIPNM[i], p.MEIPNO[i],
-                  p.GAMGNO[i],        p.ANSCOD[i], p.ANSMSG[i], p.MAGDAT[i], p.MAGAID[i], p.STATUS[i], p.INSUNO[i],
-                  p.ADDTYP[i],        p.CUSTCD[i], p.VANTYP[i], p.VANSEQ[i], p.CARTYP[i]};
+        PaidRow r{.key = VisitKey::at(p, i),
+                  .PATNME = p.PATNME[i],
+                  .RESNO = p.RESNO[i],
+                  .CUSTNM = p.CUSTNM[i],
+                  .PKGNME = p.PKGNME[i],
+                  .RCPDAT = p.RCPDAT[i],
+                  .RECDAT = p.RECDAT[i],
+                  .RECNUM = p.RECNUM[i],
+                  .RECEID = p.RECEID[i],
+                  .PKGCOD = p.PKGCOD[i],
+                  .PKGAMT = p.PKGAMT[i],
+                  .CSTAMT = p.CSTAMT[i],
+                  .INSAMT = p.INSAMT[i],
+                  .PADAMT = p.PADAMT[i],
+                  .CADAMT = p.CADAMT[i],
+                  .CASAMT = p.CASAMT[i],
+                  .CARAMT = p.CARAMT[i],
+                  .CARDCD = p.CARDCD[i],
+                  .CARDNO = p.CARDNO[i],
+                  .CARDNM = p.CARDNM[i],
+                  .CARDYM = p.CARDYM[i],
+                  .CARDHB = p.CARDHB[i],
+                  .CARDAP = p.CARDAP[i],
+                  .CARDAT = p.CARDAT[i],
+                  .JNPYNO = p.JNPYNO[i],
+                  .MEIPCD = p.MEIPCD[i],
+                  .MEIPNM = p.MEIPNM[i],
+                  .MEIPNO = p.MEIPNO[i],
+                  .GAMGNO = p.GAMGNO[i],
+                  .ANSCOD = p.ANSCOD[i],
+                  .ANSMSG = p.ANSMSG[i],
+                  .MAGDAT = p.MAGDAT[i],
+                  .MAGAID = p.MAGAID[i],
+                  .STATUS = p.STATUS[i],
+                  .INSUNO = p.INSUNO[i],
+                  .ADDTYP = p.ADDTYP[i],
+                  .CUSTCD = p.CUSTCD[i],
+                  .VANTYP = p.VANTYP[i],
+                  .VANSEQ = p.VANSEQ[i],
+                  .CARTYP = p.CARTYP[i]};
         r.kindName = knd.value(r.key.EXMKND);
         r.roundName = seq.value(r.key.EXMSEQ);
         r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
@@ -69,8 +121,14 @@ PeriodList LoadPeriodList(const QString& from, const QString& to, const QString&
                       &CARAMT = m.CARAMT.list();
     QString lastDay;
     for (int i = 0; i < n; ++i) {
-        PeriodRow r{VisitKey::at(m, i), RECDAT.value(i),  ORDDAT.value(i), RESNO.value(i),
-                    PATNME.value(i),    EDITIPS.value(i), ORDDT2.value(i), ORDNUM.value(i)};
+        PeriodRow r{.key = VisitKey::at(m, i),
+                    .RECDAT = RECDAT.value(i),
+                    .ORDDAT = ORDDAT.value(i),
+                    .RESNO = RESNO.value(i),
+                    .PATNME = PATNME.value(i),
+                    .EDITIP = EDITIPS.value(i),
+                    .ORDDT2 = ORDDT2.value(i),
+                    .ORDNUM = ORDNUM.value(i)};
         const QString pkgcod = PKGCOD.value(i);
         r.kindNames = kindNames(pkgcod);
         r.sameDay = r.RECDAT == lastDay;

@@ -4,10 +4,10 @@
 
 #include "app/card/CardTerminal.h"
 #include "app/kit/BusyCursor.h"
-#include "app/kit/Format.h"
 #include "app/kit/WonEdit.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRECEMT.h"
 #include "screens/reception/PaymentPanel.h"
@@ -105,7 +105,12 @@ void TIMD071F1::emptyReader()
 pay::CardEvent TIMD071F1::event() const
 {
     pay::CardEvent ev;
-    ev.key = {{prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
+    ev.key = {{.PATNUM = prop("PATNUM"),
+               .EXMDAT = prop("EXMDAT"),
+               .EXMSBK = prop("EXMSBK"),
+               .EXMTYP = prop("EXMTYP"),
+               .EXMKND = prop("EXMKND"),
+               .EXMSEQ = prop("EXMSEQ")},
               prop("RECDAT"),
               prop("RECNUM")};
     ev.cancel = cancelling();
@@ -128,7 +133,7 @@ bool TIMD071F1::stillAsShown()
     if (checked.ok)
         return true;
     emptyReader();
-    qvs::showMessage(this, checked.message);
+    qvs::showMessage(this, checked.message());
     if (checked.stale)
         reject();  // the opener reads its list again
     return false;
@@ -175,7 +180,12 @@ void TIMD071F1::bbt_SelectClick()
     if (prop("RECNUM").isEmpty())
         return;
     RIMRECEMT r;
-    if (r.SelectByKey({prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
+    if (r.SelectByKey({.PATNUM = prop("PATNUM"),
+                       .EXMDAT = prop("EXMDAT"),
+                       .EXMSBK = prop("EXMSBK"),
+                       .EXMTYP = prop("EXMTYP"),
+                       .EXMKND = prop("EXMKND"),
+                       .EXMSEQ = prop("EXMSEQ")},
                       prop("RECDAT"), prop("RECNUM")) < 1)
         return;
     // Opened without the opener's reading: the receipt as read here is what the event goes on.
@@ -271,11 +281,11 @@ void TIMD071F1::bbt_signclClick()
     if (!cancelling()) {
         const qint64 most =
             property("Owed").isValid() ? property("Owed").toLongLong() : property("Amount").toLongLong();
-        if (const std::optional<QString> refused =
+        if (const std::optional<qvs::Refused> refused =
                 pay::AmountRefusal(kit::TypedWon(ui->ned_recamt).value_or(0), most)) {
             ui->lb_sign->hide();
             emptyReader();
-            qvs::showMessage(this, *refused);
+            qvs::showMessage(this, refused->words);
             return;
         }
     }
@@ -421,7 +431,7 @@ void TIMD071F1::bbt_recsavClick()
         } catch (const card::TerminalError&) {
         }
         emptyReader();
-        qvs::showMessage(this, run.result.message);
+        qvs::showMessage(this, run.result.message());
         if (run.result.stale)
             reject();  // the opener reads its list again
         return;
@@ -429,7 +439,7 @@ void TIMD071F1::bbt_recsavClick()
     if (run.recordedElsewhere) {
         // Recorded from the open requests' window meanwhile: the opener reads it again.
         setApprovalPanels(*run.reply, fmt::Money(amount));
-        qvs::showMessage(this, run.result.message);
+        qvs::showMessage(this, run.result.message());
         reject();
         return;
     }
@@ -437,7 +447,7 @@ void TIMD071F1::bbt_recsavClick()
         // The approval the terminal gave is not on the receipt: the clerk is told which,
         // and whether the terminal took it back.
         setApprovalPanels(*run.reply, fmt::Money(amount));
-        qvs::showError(this, run.result.message, run.failure);
+        qvs::showError(this, run.result.message(), run.failure);
         reject();
         return;
     }
@@ -450,13 +460,13 @@ void TIMD071F1::bbt_recsavClick()
     qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG.trimmed());
     setApprovalPanels(reply, fmt::Money(amount));
     if (!run.result.ok) {
-        qvs::showMessage(this, run.result.message);
+        qvs::showMessage(this, run.result.message());
         return;
     }
-    ui->StatusBar1->showMessage(run.result.message);
+    ui->StatusBar1->showMessage(run.result.message());
     setProperty("Outcome", cancel ? QStringLiteral("N") : QStringLiteral("Y"));
     setProperty("ChargeDate", ev.today);
     setProperty("ChargeNumber", run.result.ORDNUM);
-    setProperty("DoneText", run.result.message);
+    setProperty("DoneText", run.result.message());
     accept();
 }

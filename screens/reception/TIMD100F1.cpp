@@ -608,7 +608,9 @@ void TIMD100F1::bbt_excelClick()
     if (name.isEmpty() || grid5_->currentRow() < 1 || grid5_->cells(GrpName, grid5_->currentRow()).isEmpty())
         return kit::NothingToExport(this);
     const QList<PaymentSheet> sheets = {
-        PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8}};
+        PaymentSheet{.title = year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"),
+                     .grid = grid5_,
+                     .lastColumn = 8}};
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
     busy.release();
@@ -636,11 +638,16 @@ void TIMD100F1::bbt_printClick()
                                       grid5_->cells(GrpGrpcod, r).trimmed());
         std::vector<fee::Item> list;
         for (int i = 0; i < n; ++i)
-            list.push_back({items.EXMKND[i], items.EXMCOD[i], items.EXMNME[i], fmt::Whole(items.EXMAMT[i]),
-                            fmt::Whole(items.INSAMT[i])});
-        groups.push_back({grid5_->cells(GrpPackageNames, r).trimmed(), fee::BuildSheetLines(list),
-                          grid5_->cells(GrpCstamt, r).trimmed(), grid5_->cells(GrpPatcnt, r).trimmed(),
-                          grid5_->cells(GrpTotal, r).trimmed()});
+            list.push_back({.EXMKND = items.EXMKND[i],
+                            .EXMCOD = items.EXMCOD[i],
+                            .EXMNME = items.EXMNME[i],
+                            .EXMAMT = fmt::Whole(items.EXMAMT[i]),
+                            .INSAMT = fmt::Whole(items.INSAMT[i])});
+        groups.push_back({.packages = grid5_->cells(GrpPackageNames, r).trimmed(),
+                          .lines = fee::BuildSheetLines(list),
+                          .amount = grid5_->cells(GrpCstamt, r).trimmed(),
+                          .headCount = grid5_->cells(GrpPatcnt, r).trimmed(),
+                          .total = grid5_->cells(GrpTotal, r).trimmed()});
     }
     std::unique_ptr<report::Form> form = fee::makeFeeSheet();
     fee::FillFeeSheet(*form, v, std::move(groups));

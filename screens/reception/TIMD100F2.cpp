@@ -72,11 +72,11 @@ std::unique_ptr<Form> makeFeeSheet()
         const char* name;
         const char* text;
         double l, r;
-    } cols[] = {{"ql_head1", "유해인자", 35, 200},
-                {"ql_head2", "검사항목", 200, 430},
-                {"ql_head3", "검사수가", 430, 520},
-                {"ql_head4", "대상인원", 520, 590},
-                {"ql_head5", "합    계", 590, 685}};
+    } cols[] = {{.name = "ql_head1", .text = "유해인자", .l = 35, .r = 200},
+                {.name = "ql_head2", .text = "검사항목", .l = 200, .r = 430},
+                {.name = "ql_head3", .text = "검사수가", .l = 430, .r = 520},
+                {.name = "ql_head4", .text = "대상인원", .l = 520, .r = 590},
+                {.name = "ql_head5", .text = "합    계", .l = 590, .r = 685}};
     for (const auto& c : cols)
         head.addLabel(QString::fromLatin1(c.name), {c.l, 82, c.r - c.l, 16}, QString::fromUtf8(c.text), feeFont(9))
             .setAlign(Align::Center)

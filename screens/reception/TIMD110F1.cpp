@@ -1,8 +1,8 @@
 #include "screens/reception/TIMD110F1.h"
 #include "app/kit/Search.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TIMD110F1.h"
 
@@ -188,14 +188,17 @@ void TIMD110F1::bbt_cstClick()
 
 void TIMD110F1::bbt_patClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (!kit::PickExaminee(this, ui->ed_pat,
+                           {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         return;
     bbt_SelectClick();
 }
 
 void TIMD110F1::bbt_patnumClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resnum, ui->pn_sextyp, ui->pn_agetyp}))
+    if (!kit::PickExaminee(
+            this, ui->ed_patnum,
+            {.name = ui->pn_patnme, .residentNo = ui->pn_resnum, .sex = ui->pn_sextyp, .age = ui->pn_agetyp}))
         return;
     ui->pn_custcd->setText(G_RetItems[10]);
     ui->pn_custnm->setText(G_RetItems[11]);

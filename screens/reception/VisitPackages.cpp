@@ -1,7 +1,7 @@
 #include "screens/reception/VisitPackages.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/ListPriceKinds.h"
@@ -15,6 +15,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/ChargeSplit.h"
 #include "screens/reception/VisitPrice.h"
 
@@ -29,24 +30,7 @@ QString vpkgNum(qint64 v) { return QString::number(v); }
 
 }  // namespace
 
-IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
-                      const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
-{
-    IMMAGAMTRow r;
-    k.into(r);
-    r.ORDDAT = today;
-    r.ORDNUM = QStringLiteral("0");
-    r.STATUS = STATUS;
-    r.INSUNO = INSUNO;
-    r.PKGCOD = PKGCOD;
-    r.CASAMT = r.CARAMT = r.RECNUM = r.IADAMT = QStringLiteral("0");
-    r.ADDTYP = r.RCPTYP = QStringLiteral("N");
-    r.CUSTCD = CUSTCD;
-    r.REMARK = remark;
-    return r;
-}
-
-QString RemovalRefusal(const VisitDay& k, const QString& name)
+std::optional<qvs::Refused> RemovalRefusal(const VisitDay& k, const QString& name)
 {
     RIMRESVOT closed;
     if (closed.SelectClosedByKey(k, {}) > 0)
@@ -55,7 +39,7 @@ QString RemovalRefusal(const VisitDay& k, const QString& name)
     if (paid.ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 ") + name +
                QStringLiteral("를 취소를 하실 수 있습니다.");
-    return {};
+    return std::nullopt;
 }
 
 desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSAMT, const QString& round,
@@ -75,10 +59,10 @@ bool SplitPriced(const QString& EXMKND, const QString& PKAGRP)
     return EXMKND != QLatin1String("08") && !desk::IsCancerKind(EXMKND) && PKAGRP.trimmed().isEmpty();
 }
 
-QString NoPackageRefusal(bool hasPackage)
+std::optional<qvs::Refused> NoPackageRefusal(bool hasPackage)
 {
     if (hasPackage)
-        return {};
+        return std::nullopt;
     return QStringLiteral("선택된 묶음이 없습니다.\r\n\r\n묶음 목록을 더블클릭하여 묶음을 선택하신 후 접수하실 수 있습니다.");
 }
 
@@ -147,13 +131,19 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
         choices[o - 1] = QStringLiteral("1");
     }
     RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
-    IMMAGAMTRow first = ChargeRow(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수취소자료"));
-    first.PKGAMT = vpkgNum(-oldP);
-    first.CSTAMT = vpkgNum(-oldC);
-    first.INSAMT = vpkgNum(-oldI);
-    first.CADAMT = vpkgNum(-oldCad);
-    first.PADAMT = vpkgNum(-oldPad);
-    RIMMAGAMT().InsertWithNextOrderNumbers({first});
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = today,
+                                                                .STATUS = STATUS,
+                                                                .INSUNO = INSUNO,
+                                                                .PKGCOD = PKGCOD,
+                                                                .PKGAMT = -oldP,
+                                                                .CSTAMT = -oldC,
+                                                                .INSAMT = -oldI,
+                                                                .CADAMT = -oldCad,
+                                                                .PADAMT = -oldPad,
+                                                                .ADDTYP = QStringLiteral("N"),
+                                                                .CUSTCD = CUSTCD,
+                                                                .REMARK = QStringLiteral("접수취소자료"),
+                                                                .RCPTYP = QStringLiteral("N")})});
 
     RIMRESVPT sums;
     const int m = sums.SumInsuranceAmounts(k, {});
@@ -172,16 +162,22 @@ CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const
     upd.CSTAMT = vpkgNum(oldC);
     upd.INSAMT = vpkgNum(c.insurance);
     RIMRESVOT().UpdateCancerClassesAndAmounts(upd);
-    IMMAGAMTRow second = ChargeRow(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수자료"));
-    second.PKGAMT = vpkgNum(c.package);
-    second.CSTAMT = vpkgNum(oldC);
-    second.INSAMT = vpkgNum(c.insurance);
-    second.CADAMT = vpkgNum(oldCad);
-    second.PADAMT = vpkgNum(oldPad);
-    RIMMAGAMT().InsertWithNextOrderNumbers({second});
+    RIMMAGAMT().InsertWithNextOrderNumbers({desk::ChargeRow(k, {.ORDDAT = today,
+                                                                .STATUS = STATUS,
+                                                                .INSUNO = INSUNO,
+                                                                .PKGCOD = PKGCOD,
+                                                                .PKGAMT = c.package,
+                                                                .CSTAMT = oldC,
+                                                                .INSAMT = c.insurance,
+                                                                .CADAMT = oldCad,
+                                                                .PADAMT = oldPad,
+                                                                .ADDTYP = QStringLiteral("N"),
+                                                                .CUSTCD = CUSTCD,
+                                                                .REMARK = QStringLiteral("접수자료"),
+                                                                .RCPTYP = QStringLiteral("N")})});
     RIMRESVMT().UpdatePackageCode(k, PackageTypesText(k), PackageNamesText(k));
     tx.commit();
-    return {c.package, oldC, c.insurance, c.choices};
+    return {.package = c.package, .workplace = oldC, .insurance = c.insurance, .choices = c.choices};
 }
 
 BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, const std::array<QString, 5>& classes,
@@ -362,8 +358,8 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
     if (const std::optional<QString> stale = kit::StaleVisit(k, in.seen))
         return vpkgStale(*stale, in);
     if (in.status == QLatin1String("B") && !lines.empty()) {
-        out.message = RemovalRefusal(k, lines.front().PKGNME);
-        if (!out.message.isEmpty()) {
+        if (const std::optional<qvs::Refused> refused = RemovalRefusal(k, lines.front().PKGNME)) {
+            out.message = refused->words;
             out.ok = false;
             return out;
         }

@@ -3,25 +3,22 @@
 // window: the desk's removal of a received cancer-screening package, the bundle
 // dialog's adding and removing of packages with the visit summary, and the
 // switching off and on of single items. Each write runs in one transaction.
-#include "app/kit/VisitSeen.h"
-#include "records/exam/RIMMAGAMT.h"
-#include "screens/reception/ChargeSplit.h"
-#include "screens/reception/TIMD010F1Rules.h"
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
+#include "app/kit/VisitSeen.h"
+#include "platform/core/Refused.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "screens/reception/ChargeSplit.h"
+#include "screens/reception/TIMD010F1Rules.h"
 
 namespace vpkg {
 
-// A charge row of the visit dated `today` with its money zero, for a caller to
-// fill with the amounts it writes ("접수취소자료", "접수자료").
-IMMAGAMTRow ChargeRow(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
-                      const QString& PKGCOD, const QString& CUSTCD, const QString& remark);
-
 // The refusal of a change to a received visit's packages: closed for the day,
-// or a paid receipt of its examination date; empty when the change may go on.
-QString RemovalRefusal(const VisitDay& key, const QString& packageName);
+// or a paid receipt of its examination date; none when the change may go on.
+std::optional<qvs::Refused> RemovalRefusal(const VisitDay& key, const QString& packageName);
 
 // "P" + the visit's distinct package types in ascending order, "P" + the kind without lines.
 QString PackageTypesText(const VisitDay& key);
@@ -71,8 +68,8 @@ desk::ChargeShares PackageCharge(const QString& kind, qint64 PKGAMT, qint64 INSA
 bool SplitPriced(const QString& EXMKND, const QString& PKAGRP);
 
 // The refusal of a reception whose visit orders nothing: no package line and,
-// for a later round, no planned item; empty when it may go on.
-QString NoPackageRefusal(bool hasPackage);
+// for a later round, no planned item; none when it may go on.
+std::optional<qvs::Refused> NoPackageRefusal(bool hasPackage);
 // Said when the package window closes on a reserved visit left without a package
 // line; it names a workplace that takes no package of the visit's kind.
 QString NoPackageChosen(const VisitKey& key, const QString& CUSTCD, const QString& workplaceName,

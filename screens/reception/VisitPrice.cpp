@@ -1,6 +1,6 @@
 #include "screens/reception/VisitPrice.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/visit/RIMRESVPT.h"

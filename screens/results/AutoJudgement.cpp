@@ -633,7 +633,7 @@ void ajugFailure(RunResult& res, const Visit& v, const std::exception& e)
 void ajugReport(const Options& o, int i, int count, const Visit& v, bool done)
 {
     if (o.progress)
-        o.progress(Progress{i, count, &v, done});
+        o.progress(Progress{.index = i, .count = count, .visit = &v, .done = done});
 }
 
 // ---- A day read at once ----
@@ -759,8 +759,19 @@ bool ajugFromDay(Visit& v, const ajugDay& d)
 
 RuleRow ajugRuleOf(const judgeday::Candidate& c)
 {
-    return {c.EXMKND, c.EXMCOD, c.RESLT1, c.JUGCOD, c.JUGTYP, c.JUGNME, c.JUGTXT,
-            c.PKGCOD, c.WOKCOD, c.MANCOD, c.DISCOD, c.RELCOD, c.TAGCOD};
+    return {.EXMKND = c.EXMKND,
+            .EXMCOD = c.EXMCOD,
+            .RESLT1 = c.RESLT1,
+            .JUGCOD = c.JUGCOD,
+            .JUGTYP = c.JUGTYP,
+            .JUGNME = c.JUGNME,
+            .JUGTXT = c.JUGTXT,
+            .PKGCOD = c.PKGCOD,
+            .WOKCOD = c.WOKCOD,
+            .MANCOD = c.MANCOD,
+            .DISCOD = c.DISCOD,
+            .RELCOD = c.RELCOD,
+            .TAGCOD = c.TAGCOD};
 }
 
 // ajugDeriveVisit from the day's reads where they tell: the excluded item from a
@@ -908,7 +919,8 @@ void ajugWritePlans(const std::vector<const ajugPlan*>& plans, RunCache& cache, 
         }
         if (p->writeFlags)
             RIMEXAMOT().UpdateJudgementFlagSet(VisitDay(v.key, v.ORDDAT), p->flags, p->reset);
-        lines.push_back({VisitDay(v.key, v.ORDDAT), p->set.lines(), p->set.agents(), p->held});
+        lines.push_back(
+            {.day = VisitDay(v.key, v.ORDDAT), .lines = p->set.lines(), .agents = p->set.agents(), .held = p->held});
     }
     write();
 }

@@ -282,11 +282,11 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
     return Change::Done;
 }
 
-QString ReadingRefusal(Change c, const QStringList& taken)
+std::optional<qvs::Refused> ReadingRefusal(Change c, const QStringList& taken)
 {
     if (c == Change::Taken)
         return QStringLiteral("다른 판독소견에 등록된 병변위치입니다.\r\n\r\n") + taken.join(QStringLiteral(", "));
-    return {};
+    return std::nullopt;
 }
 
 std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,

@@ -2,10 +2,12 @@
 // The finding rows of the stomach, breast, colorectal and liver screenings: the
 // grid's findings with their sites and details, and a finding added, removed or
 // picked. Each add and remove is one transaction and refused on a judged visit.
-#include "records/clinical/Findings.h"
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+#include "platform/core/Refused.h"
+#include "records/clinical/Findings.h"
 
 namespace canfind {
 
@@ -54,7 +56,7 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
                   const std::vector<Side>& sides, QStringList* taken = nullptr, Guard guard = Guard::Received,
                   NormalRows normal = NormalRows::EachBreast);
 // The message of a refused reading ("" for the others).
-QString ReadingRefusal(Change c, const QStringList& taken);
+std::optional<qvs::Refused> ReadingRefusal(Change c, const QStringList& taken);
 // "제외": every row of the finding code in that kind (an empty kind: in every
 // kind); of a breast reading "C99" with a name, that reading's rows only. A liver
 // finding "C05", "C06" or "C99" first resets its details in the liver row.

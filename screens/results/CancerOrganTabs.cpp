@@ -53,15 +53,35 @@ ColorectalTab::ColorectalTab(QWidget* parent)
     : FindingTab(canrow::OrganRow::Colorectal, canfind::Organ::Colorectal, parent)
 {
     setOrgan(QStringLiteral("CCJ"), QStringLiteral("C3"), QStringLiteral("ed_codat4"), QStringLiteral("ed_codat5"));
-    blocks_ = {{"cbx_cojug1", "ed_codat2", "1", part::names("cbx_co03", 1, 10), part::names("C", 1, 10),
-                "AdvStringGrid12", "bbt_sav101", "bbt_del101"},
-               {"cbx_cojug2", "ed_codat3", "2", part::names("cbx_co05", 1, 10), part::names("C", 1, 10),
-                "AdvStringGrid13", "bbt_sav102", "bbt_del102"}};
-    histology_ = {QStringLiteral("co"), QStringLiteral("rg_cotyp4"), QStringLiteral("cbx_co06"), QStringLiteral("cbx_co07"),
-                  {"샘암종 (고분화, 중분화, 저분화)", "점액(샘)암종", "반지세포암종", "샘편평상피암종", "편평상피암종",
-                   "소세포암종", "수질암종", "미분화암종", "악성림프종", "신경내분비종양"},
-                  {"신경내분비종양", "비상피성종양", "항문암", "말단회장부위 암"}, QStringLiteral("C06"),
-                  QStringLiteral("cbx_co0801"), QStringLiteral("기존 대장암환자"), QStringLiteral("AdvStringGrid14"), 3};
+    blocks_ = {{.combo = "cbx_cojug1",
+                .date = "ed_codat2",
+                .ORDTYP = "1",
+                .boxes = part::names("cbx_co03", 1, 10),
+                .codes = part::names("C", 1, 10),
+                .grid = "AdvStringGrid12",
+                .add = "bbt_sav101",
+                .del = "bbt_del101"},
+               {.combo = "cbx_cojug2",
+                .date = "ed_codat3",
+                .ORDTYP = "2",
+                .boxes = part::names("cbx_co05", 1, 10),
+                .codes = part::names("C", 1, 10),
+                .grid = "AdvStringGrid13",
+                .add = "bbt_sav102",
+                .del = "bbt_del102"}};
+    histology_ = {
+        .organ = QStringLiteral("co"),
+        .biopsy = QStringLiteral("rg_cotyp4"),
+        .cancers = QStringLiteral("cbx_co06"),
+        .others = QStringLiteral("cbx_co07"),
+        .cancerTexts = {"샘암종 (고분화, 중분화, 저분화)", "점액(샘)암종", "반지세포암종", "샘편평상피암종",
+                        "편평상피암종", "소세포암종", "수질암종", "미분화암종", "악성림프종", "신경내분비종양"},
+        .otherTexts = {"신경내분비종양", "비상피성종양", "항문암", "말단회장부위 암"},
+        .cancerCode = QStringLiteral("C06"),
+        .knownBox = QStringLiteral("cbx_co0801"),
+        .knownText = QStringLiteral("기존 대장암환자"),
+        .adviceGrid = QStringLiteral("AdvStringGrid14"),
+        .closing = 3};
     fillWithPages(QStringLiteral("PageControl10"),
                   {{buildEnema(), QStringLiteral("TabSheet101"), QStringLiteral("분별잠혈/대장이중조영")},
                    {buildColonoscopy(), QStringLiteral("TabSheet102"), QStringLiteral("대장내시경")},
@@ -230,8 +250,14 @@ void ColorectalTab::fillCodeLists()
 LiverTab::LiverTab(QWidget* parent) : FindingTab(canrow::OrganRow::Liver, canfind::Organ::Liver, parent)
 {
     setOrgan(QStringLiteral("HCJ"), QStringLiteral("C4"), QStringLiteral("ed_hcdat4"), QStringLiteral("ed_hcdat5"));
-    blocks_ = {{"cbx_hcjug1", "ed_hcdat2", "1", part::names("cbx_hc04", 1, 8), part::names("C", 1, 8),
-                "AdvStringGrid15", "bbt_sav111", "bbt_del111"}};
+    blocks_ = {{.combo = "cbx_hcjug1",
+                .date = "ed_hcdat2",
+                .ORDTYP = "1",
+                .boxes = part::names("cbx_hc04", 1, 8),
+                .codes = part::names("C", 1, 8),
+                .grid = "AdvStringGrid15",
+                .add = "bbt_sav111",
+                .del = "bbt_del111"}};
     fillWithPages(QStringLiteral("PageControl11"),
                   {{buildUltrasound(), QStringLiteral("TabSheet111"), QStringLiteral("혈청알파태아단백/간초음파")},
                    {buildDisease(), QStringLiteral("TabSheet112"), QStringLiteral("간장질환/판정권고")}});
@@ -323,8 +349,20 @@ QWidget* LiverTab::buildDisease()
         const char *panel, *title, *kind, *result, *antigen, *value, *reference;
     };
     const Hepatitis parts[] = {
-        {"Panel95", "B형 간염", "rg_hctp11", "rg_hctp12", "표면항원(HBsAg)", "ed_hc0101", "ed_hc0102"},
-        {"Panel96", "C형 간염", "rg_hctp21", "rg_hctp22", "항체(Anti-HCV Ab)", "ed_hc0201", "ed_hc0202"},
+        {.panel = "Panel95",
+         .title = "B형 간염",
+         .kind = "rg_hctp11",
+         .result = "rg_hctp12",
+         .antigen = "표면항원(HBsAg)",
+         .value = "ed_hc0101",
+         .reference = "ed_hc0102"},
+        {.panel = "Panel96",
+         .title = "C형 간염",
+         .kind = "rg_hctp21",
+         .result = "rg_hctp22",
+         .antigen = "항체(Anti-HCV Ab)",
+         .value = "ed_hc0201",
+         .reference = "ed_hc0202"},
     };
     for (const Hepatitis& h : parts) {
         const bool b = qstrcmp(h.kind, "rg_hctp11") == 0;
@@ -646,8 +684,20 @@ struct OrgantabSide {
     const char *prefix, *marker, *panel, *panelText, *edit, *grid, *ORDTYP;
 };
 const OrgantabSide organtabSides[] = {
-    {"cbx_ma01", "sh_mamr", "Panel70", "오른쪽", "ed_ma0107", "AdvStringGrid9", "1"},
-    {"cbx_ma02", "sh_maml", "Panel73", "왼  쪽", "ed_ma0207", "AdvStringGrid10", "2"},
+    {.prefix = "cbx_ma01",
+     .marker = "sh_mamr",
+     .panel = "Panel70",
+     .panelText = "오른쪽",
+     .edit = "ed_ma0107",
+     .grid = "AdvStringGrid9",
+     .ORDTYP = "1"},
+    {.prefix = "cbx_ma02",
+     .marker = "sh_maml",
+     .panel = "Panel73",
+     .panelText = "왼  쪽",
+     .edit = "ed_ma0207",
+     .grid = "AdvStringGrid10",
+     .ORDTYP = "2"},
 };
 
 }  // namespace
@@ -830,8 +880,10 @@ void BreastTab::loadReadings()
 std::optional<canrow::ReadingAdd> BreastTab::reading(QString* refusal, QLineEdit** focus) const
 {
     auto* c = get<QComboBox>("cbx_majug1");
-    canrow::ReadingAdd r{kit::ComboCode(c), c->currentIndex() > 0 ? c->currentText() : QString(),
-                         part::digits(get<QLineEdit>("ed_madat1")), {}};
+    canrow::ReadingAdd r{.JUGCOD = kit::ComboCode(c),
+                         .JUGNME = c->currentIndex() > 0 ? c->currentText() : QString(),
+                         .date = part::digits(get<QLineEdit>("ed_madat1")),
+                         .sides = {}};
     if (r.JUGCOD.isEmpty())
         return std::nullopt;
     if (r.JUGCOD != u"C01") {
@@ -904,7 +956,7 @@ void BreastTab::addReading()
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         else if (ch == canfind::Change::Taken)
-            qvs::showMessage(this, canfind::ReadingRefusal(ch, taken));
+            qvs::showMessage(this, canfind::ReadingRefusal(ch, taken)->words);
         else if (ch == canfind::Change::Done && r->JUGCOD != u"C01")
             // A reading left without a site has had its rows taken away.
             emit status(r->JUGNME + (organtabReadingHasSite(*r) ? QStringLiteral(" 자료가 추가 되었습니다.")

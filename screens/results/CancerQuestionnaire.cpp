@@ -44,31 +44,79 @@ const std::vector<canqQuick>& canqQuickEdits()
 {
     static const std::vector<canqQuick> q = [] {
         std::vector<canqQuick> t;
-        t.push_back({"ed_an6011", "rg_qu6011", 2, false, "ed_an6021", -1});
-        t.push_back({"ed_an6021", "rg_qu6021", 1, false, "ed_an6031", -1});
+        t.push_back({.edit = "ed_an6011",
+                     .group = "rg_qu6011",
+                     .emptyMeans = 2,
+                     .fromZero = false,
+                     .next = "ed_an6021",
+                     .page = -1});
+        t.push_back({.edit = "ed_an6021",
+                     .group = "rg_qu6021",
+                     .emptyMeans = 1,
+                     .fromZero = false,
+                     .next = "ed_an6031",
+                     .page = -1});
         for (int r = 1; r <= 6; ++r)
-            t.push_back({QStringLiteral("ed_an603%1").arg(r), QStringLiteral("rg_qu603%1").arg(r), 1, false,
-                         r < 6 ? QStringLiteral("ed_an603%1").arg(r + 1) : QStringLiteral("ed_an6041"), r < 6 ? -1 : 1});
+            t.push_back({.edit = QStringLiteral("ed_an603%1").arg(r),
+                         .group = QStringLiteral("rg_qu603%1").arg(r),
+                         .emptyMeans = 1,
+                         .fromZero = false,
+                         .next = r < 6 ? QStringLiteral("ed_an603%1").arg(r + 1) : QStringLiteral("ed_an6041"),
+                         .page = r < 6 ? -1 : 1});
         const QStringList four = {"rg_qu60411", "rg_qu60412", "rg_qu60421", "rg_qu60431",
                                   "rg_qu60432", "rg_qu60433", "rg_qu60441", "rg_qu60451"};
         for (int k = 1; k <= 8; ++k)
-            t.push_back({QStringLiteral("ed_an604%1").arg(k), four[k - 1], 0, true,
-                         k < 8 ? QStringLiteral("ed_an604%1").arg(k + 1) : QStringLiteral("ed_an6051"), k < 8 ? -1 : 2});
+            t.push_back({.edit = QStringLiteral("ed_an604%1").arg(k),
+                         .group = four[k - 1],
+                         .emptyMeans = 0,
+                         .fromZero = true,
+                         .next = k < 8 ? QStringLiteral("ed_an604%1").arg(k + 1) : QStringLiteral("ed_an6051"),
+                         .page = k < 8 ? -1 : 2});
         for (int q = 5; q <= 7; ++q)
             for (int k = 1; k <= 5; ++k) {
                 const QString next = k < 5 ? QStringLiteral("ed_an60%1").arg(q * 10 + k + 1)
                                      : q < 7 ? QStringLiteral("ed_an60%1").arg((q + 1) * 10 + 1)
                                              : QStringLiteral("ed_an6081");
-                t.push_back({QStringLiteral("ed_an60%1").arg(q * 10 + k), QStringLiteral("rg_qu60%1").arg(q * 10 + k), 2,
-                             false, next, q == 7 && k == 5 ? 3 : -1});
+                t.push_back({.edit = QStringLiteral("ed_an60%1").arg(q * 10 + k),
+                             .group = QStringLiteral("rg_qu60%1").arg(q * 10 + k),
+                             .emptyMeans = 2,
+                             .fromZero = false,
+                             .next = next,
+                             .page = q == 7 && k == 5 ? 3 : -1});
             }
-        t.push_back({"ed_an6081", "rg_qu6081", 0, true, "ed_an6091", -1});
-        t.push_back({"ed_an6091", "rg_qu6091", 0, true, "ed_an6101", -1});
-        t.push_back({"ed_an6101", {}, 0, true, "ed_an6111", -1});
-        t.push_back({"ed_an6111", "rg_qu6111", 0, true, "ed_an6121", -1});
-        t.push_back({"ed_an6121", "rg_qu6121", 0, true, "ed_an6131", -1});
-        t.push_back({"ed_an6131", "rg_qu6131", 0, true, "ed_an6141", -1});
-        t.push_back({"ed_an6141", {}, 0, true, {}, -1});
+        t.push_back({.edit = "ed_an6081",
+                     .group = "rg_qu6081",
+                     .emptyMeans = 0,
+                     .fromZero = true,
+                     .next = "ed_an6091",
+                     .page = -1});
+        t.push_back({.edit = "ed_an6091",
+                     .group = "rg_qu6091",
+                     .emptyMeans = 0,
+                     .fromZero = true,
+                     .next = "ed_an6101",
+                     .page = -1});
+        t.push_back(
+            {.edit = "ed_an6101", .group = {}, .emptyMeans = 0, .fromZero = true, .next = "ed_an6111", .page = -1});
+        t.push_back({.edit = "ed_an6111",
+                     .group = "rg_qu6111",
+                     .emptyMeans = 0,
+                     .fromZero = true,
+                     .next = "ed_an6121",
+                     .page = -1});
+        t.push_back({.edit = "ed_an6121",
+                     .group = "rg_qu6121",
+                     .emptyMeans = 0,
+                     .fromZero = true,
+                     .next = "ed_an6131",
+                     .page = -1});
+        t.push_back({.edit = "ed_an6131",
+                     .group = "rg_qu6131",
+                     .emptyMeans = 0,
+                     .fromZero = true,
+                     .next = "ed_an6141",
+                     .page = -1});
+        t.push_back({.edit = "ed_an6141", .group = {}, .emptyMeans = 0, .fromZero = true, .next = {}, .page = -1});
         return t;
     }();
     return q;

@@ -390,7 +390,7 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
                                 in.guard);
         if (c == canfind::Change::Taken) {
             if (refusal)
-                *refusal = canfind::ReadingRefusal(c, taken);
+                *refusal = canfind::ReadingRefusal(c, taken)->words;
             return Saved::ReadingRefused;
         }
     }

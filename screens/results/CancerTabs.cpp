@@ -439,8 +439,9 @@ bool OrganTab::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         auto* g = get<StringGrid>(adviceGrid_);
         if (g && o == g->viewport()) {
-            const auto pick = kit::Search(this, kit::SearchKind::CancerFinding,
-                                          {{}, group_, kit::ComboCode(get<QComboBox>(judgementCombo_)), {}});
+            const auto pick = kit::Search(
+                this, kit::SearchKind::CancerFinding,
+                {.text = {}, .code1 = group_, .code2 = kit::ComboCode(get<QComboBox>(judgementCombo_)), .code3 = {}});
             if (!pick) {
                 qvs::showMessage(this, QStringLiteral("검색 정보가 없습니다."));
                 return true;
@@ -799,17 +800,36 @@ QLayout* FindingTab::findingGrid(const FindingBlock& fb, const QString& heading,
 StomachTab::StomachTab(QWidget* parent) : FindingTab(canrow::OrganRow::Stomach, canfind::Organ::Stomach, parent)
 {
     setOrgan(QStringLiteral("GCJ"), QStringLiteral("C1"), QStringLiteral("ed_gcdat3"), QStringLiteral("ed_gcdat4"));
-    blocks_ = {{"cbx_gcjug1", "ed_gcdat1", "1", part::names("cbx_gc02", 1, 8), part::names("C", 1, 8),
-                "AdvStringGrid4", "bbt_save81", "bbt_dele81"},
-               {"cbx_gcjug2", "ed_gcdat2", "2", part::names("cbx_gc04", 1, 8), part::names("C", 1, 8),
-                "AdvStringGrid7", "bbt_save82", "bbt_dele82"}};
-    histology_ = {QStringLiteral("gc"), QStringLiteral("rg_gctyp2"), QStringLiteral("cbx_gc05"), QStringLiteral("cbx_gc06"),
-                  {"관상샘암종 (고분화, 중분화, 저분화)", "유두상샘암종", "반지세포암종", "위림프종 (저도, 고도)",
-                   "점액(샘)암종", "샘편평상피암종", "편평상피암종", "소세포암종", "미분화암종", "신경내분비종양"},
-                  {"위의 비상피성종양", "식도염", "식도 암종", "식도 점막하종양", "십이지장궤양", "십이지장 암종",
-                   "십이지장 점막하종양"},
-                  QStringLiteral("C07"), QStringLiteral("cbx_gc0701"), QStringLiteral("기존 위암환자"),
-                  QStringLiteral("AdvStringGrid8"), 1};
+    blocks_ = {{.combo = "cbx_gcjug1",
+                .date = "ed_gcdat1",
+                .ORDTYP = "1",
+                .boxes = part::names("cbx_gc02", 1, 8),
+                .codes = part::names("C", 1, 8),
+                .grid = "AdvStringGrid4",
+                .add = "bbt_save81",
+                .del = "bbt_dele81"},
+               {.combo = "cbx_gcjug2",
+                .date = "ed_gcdat2",
+                .ORDTYP = "2",
+                .boxes = part::names("cbx_gc04", 1, 8),
+                .codes = part::names("C", 1, 8),
+                .grid = "AdvStringGrid7",
+                .add = "bbt_save82",
+                .del = "bbt_dele82"}};
+    histology_ = {
+        .organ = QStringLiteral("gc"),
+        .biopsy = QStringLiteral("rg_gctyp2"),
+        .cancers = QStringLiteral("cbx_gc05"),
+        .others = QStringLiteral("cbx_gc06"),
+        .cancerTexts = {"관상샘암종 (고분화, 중분화, 저분화)", "유두상샘암종", "반지세포암종", "위림프종 (저도, 고도)",
+                        "점액(샘)암종", "샘편평상피암종", "편평상피암종", "소세포암종", "미분화암종", "신경내분비종양"},
+        .otherTexts = {"위의 비상피성종양", "식도염", "식도 암종", "식도 점막하종양", "십이지장궤양", "십이지장 암종",
+                       "십이지장 점막하종양"},
+        .cancerCode = QStringLiteral("C07"),
+        .knownBox = QStringLiteral("cbx_gc0701"),
+        .knownText = QStringLiteral("기존 위암환자"),
+        .adviceGrid = QStringLiteral("AdvStringGrid8"),
+        .closing = 1};
     fillWithPages(QStringLiteral("PageControl8"),
                   {{buildSeries(), QStringLiteral("TabSheet81"), QStringLiteral("위장조영/위내시경")},
                    {histologyPage(), QStringLiteral("TabSheet82"), QStringLiteral("조직진단/판정권고")}});
@@ -827,10 +847,30 @@ QWidget* StomachTab::buildSeries()
         const char* label2;
     };
     const Block parts[] = {
-        {"Panel11", "위장조영", "ed_gcdat1", "dtp_gcdat1", "판독소견", "cbx_gcjug1", "Panel38", "위내시경", "rg_gctyp1",
-         1, 2, "판독소견(0)"},
-        {"Panel39", "위내시경", "ed_gcdat2", "dtp_gcdat2", "관찰소견", "cbx_gcjug2", "Panel41", "조직진단", "rg_gctyp2",
-         3, 4, "관찰소견(0)"},
+        {.label = "Panel11",
+         .labelText = "위장조영",
+         .date = "ed_gcdat1",
+         .picker = "dtp_gcdat1",
+         .findingText = "판독소견",
+         .combo = "cbx_gcjug1",
+         .needLabel = "Panel38",
+         .needText = "위내시경",
+         .need = "rg_gctyp1",
+         .others = 1,
+         .sites = 2,
+         .label2 = "판독소견(0)"},
+        {.label = "Panel39",
+         .labelText = "위내시경",
+         .date = "ed_gcdat2",
+         .picker = "dtp_gcdat2",
+         .findingText = "관찰소견",
+         .combo = "cbx_gcjug2",
+         .needLabel = "Panel41",
+         .needText = "조직진단",
+         .need = "rg_gctyp2",
+         .others = 3,
+         .sites = 4,
+         .label2 = "관찰소견(0)"},
     };
     for (int k = 0; k < 2; ++k) {
         const Block& p = parts[k];
@@ -1066,7 +1106,11 @@ canrow::Input FindingTab::input() const
         auto* c = get<QComboBox>(b.combo);
         const QString code = kit::ComboCode(c);
         if (!code.isEmpty())
-            in.findings.push_back({b.ORDTYP, code, c->currentText(), part::digits(get<QLineEdit>(b.date)), sites(b)});
+            in.findings.push_back({.ORDTYP = b.ORDTYP,
+                                   .JUGCOD = code,
+                                   .JUGNME = c->currentText(),
+                                   .date = part::digits(get<QLineEdit>(b.date)),
+                                   .sites = sites(b)});
     }
     return in;
 }

@@ -1,5 +1,5 @@
 #include "screens/results/CsvImport.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
@@ -67,14 +67,19 @@ void Check(QList<Row>& rows, const RowProgress& progress)
             continue;
         ConvertRow(row);
         RIMRESVMT visit;
-        if (visit.SelectByKey({row[0], row[2], row[3], row[4], row[5], row[6]}) > 0)
+        if (visit.SelectByKey({.PATNUM = row[0],
+                               .EXMDAT = row[2],
+                               .EXMSBK = row[3],
+                               .EXMTYP = row[4],
+                               .EXMKND = row[5],
+                               .EXMSEQ = row[6]}) > 0)
             row[kMark] = QStringLiteral("◀");
         if (progress)
             progress(i, row);
     }
 }
 
-QString Refusal(const QString& code, const QString& name, const QString& resultType)
+std::optional<qvs::Refused> RunRefusal(const QString& code, const QString& name, const QString& resultType)
 {
     if (code.trimmed().isEmpty())
         return QStringLiteral("검사코드가 없습니다.");
@@ -82,7 +87,7 @@ QString Refusal(const QString& code, const QString& name, const QString& resultT
         return QStringLiteral("검사항목이 없습니다.");
     if (resultType == u"T")
         return QStringLiteral("텍스트 결과는 처리할 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
 int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& progress)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include "platform/core/Refused.h"
 
 namespace csvconv {
 
@@ -31,7 +33,7 @@ using RowProgress = std::function<void(int row, const Row& r)>;
 void Check(QList<Row>& rows, const RowProgress& progress = {});
 
 // Why the chosen item cannot take results ("" when it can).
-QString Refusal(const QString& code, const QString& name, const QString& resultType);
+std::optional<qvs::Refused> RunRefusal(const QString& code, const QString& name, const QString& resultType);
 
 // The creatinine and the chosen item's result of every marked row, into the
 // visit's item rows in use, in one transaction: a failure writes nothing.

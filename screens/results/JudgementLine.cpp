@@ -32,8 +32,12 @@ Saved SaveLine(const Line& l, const QString& openingCode)
 {
     const VisitDay& k = l.key;
     db::TransactionScope tx;
-    const bool firstRoundPackages =
-        RIMRESVPT().ListPackageTypes({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")}) > 0;
+    const bool firstRoundPackages = RIMRESVPT().ListPackageTypes({.PATNUM = k.PATNUM,
+                                                                  .EXMDAT = k.EXMDAT,
+                                                                  .EXMSBK = k.EXMSBK,
+                                                                  .EXMTYP = k.EXMTYP,
+                                                                  .EXMKND = k.EXMKND,
+                                                                  .EXMSEQ = QStringLiteral("1")}) > 0;
     const QString PKGCOD = firstRoundPackages ? l.PKGCOD.trimmed() : u'P' + k.EXMKND;
     // The line's columns as an update writes them; a new line also takes its year, tag and count.
     const IMJUDGMTRow line = dayKeyed(k, IMJUDGMTRow{.JUGCOD = l.JUGCOD,

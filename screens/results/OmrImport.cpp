@@ -2,7 +2,7 @@
 #include "app/common/Decimal.h"
 
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -147,12 +147,12 @@ void omrSaveRows(const QList<const Row*>& part, const QString& today, const QStr
     for (const Row* row : part) {
         const VisitDay k = KeyOf(*row);
         for (const ItemWrite& w : ItemWrites(*row))
-            results.push_back({k, w.code, w.value, w.progress});
+            results.push_back({.day = k, .EXMCOD = w.code, .value = w.value, .progress = w.progress});
         agreements.emplace_back(k, omrCell(*row, 84) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
         general.push_back(GeneralQuestionnaire(*row, k));
         oral.push_back(OralQuestionnaire(*row, k, dentist, dentistName, licence));
         if (const QString advice = OralAdvice(oral.back().QUE311); !advice.isEmpty())
-            texts.push_back({k, QStringLiteral("OY007"), advice});
+            texts.push_back({.day = k, .EXMCOD = QStringLiteral("OY007"), .value = advice});
     }
     RIMEXAMMT().UpdateResultsByItem(results, QStringLiteral("F"), today);
     RIMRESVMT().UpdateAgreements(agreements);
@@ -340,8 +340,13 @@ Candidates FindRoundOneVisits(const QStringList& patnums, const QString& examYea
         RIMRESVMT r;
         const int n = r.ListRoundOneByExamYear(distinct.mid(at, kChunk), examYear);
         for (int i = 0; i < n; ++i)
-            found[r.PATNUM[i]].append(
-                {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.ORDDAT[i], r.RESNO[i], r.PATNME[i]});
+            found[r.PATNUM[i]].append({.EXMDAT = r.EXMDAT[i],
+                                       .EXMSBK = r.EXMSBK[i],
+                                       .EXMTYP = r.EXMTYP[i],
+                                       .EXMKND = r.EXMKND[i],
+                                       .ORDDAT = r.ORDDAT[i],
+                                       .RESNO = r.RESNO[i],
+                                       .PATNME = r.PATNME[i]});
     }
     return found;
 }

@@ -18,7 +18,12 @@ namespace reexam {
 
 VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
 {
-    return {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, EXMSEQ};
+    return {.PATNUM = k.PATNUM,
+            .EXMDAT = k.EXMDAT,
+            .EXMSBK = k.EXMSBK,
+            .EXMTYP = k.EXMTYP,
+            .EXMKND = k.EXMKND,
+            .EXMSEQ = EXMSEQ};
 }
 
 namespace {
@@ -108,7 +113,10 @@ Charges ComputeCharges(const VisitKey& second, double discountRate, const QStrin
     const int n = r.SumItemAmounts(second, {}, QStringLiteral("1"));
     QList<ChargeLine> lines;
     for (int i = 0; i < n; ++i)
-        lines.append({r.EXMCOD[i], {}, rlt050Number(r.EXMAMT[i]), rlt050Number(r.INSAMT[i])});
+        lines.append({.EXMCOD = r.EXMCOD[i],
+                      .PKGTYP = {},
+                      .EXMAMT = rlt050Number(r.EXMAMT[i]),
+                      .INSAMT = rlt050Number(r.INSAMT[i])});
     return SplitCharges(ChargeRule::Reservation, lines, firstCUSTYP == u"Y", discountRate);
 }
 
@@ -266,13 +274,13 @@ std::optional<QString> Reserve(const Reservation& r)
     return std::nullopt;
 }
 
-QString CancelRefusal(const VisitKey& s, const QString& ORDDAT)
+std::optional<qvs::Refused> CancelRefusal(const VisitKey& s, const QString& ORDDAT)
 {
     if (RIMRECEMT().ListReceipts(s, ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 예약 취소를 하실 수 있습니다.");
     if (RIMEXAMMT().ListStartedItems({s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT}, {}) > 0)
         return QStringLiteral("이미 진행된 검사 내역이 있습니다.\n\n검사 내역을 취소 하신 후 예약 취소를 하실 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
 CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY,
@@ -286,9 +294,10 @@ CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUS
         res.stale = true;
         return res;
     }
-    res.refusal = CancelRefusal(s, ORDDAT);
-    if (!res.refusal.isEmpty())
+    if (const std::optional<qvs::Refused> refused = CancelRefusal(s, ORDDAT)) {
+        res.refusal = refused->words;
         return res;
+    }
     if (held.PATNUM.text().isEmpty())
         return res;
     const QString status = held.STATUS.text().trimmed();
@@ -390,13 +399,13 @@ void AddPackageLines(const VisitKey& s, const QString& EXAMYY, const QList<Packa
             written(l);
 }
 
-QString PackageRemovalRefusal(const VisitKey& s, const QString& lineDate)
+std::optional<qvs::Refused> PackageRemovalRefusal(const VisitKey& s, const QString& lineDate)
 {
     if (lineDate.isEmpty())
-        return {};
+        return std::nullopt;
     if (RIMRECEMT().ListReceipts(s, lineDate, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
-    return {};
+    return std::nullopt;
 }
 
 void RemovePackageLines(const VisitKey& s, const QStringList& codes, const std::function<void(const QString&)>& removed)

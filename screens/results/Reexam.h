@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include "app/kit/VisitSeen.h"
+#include "platform/core/Refused.h"
 #include "platform/core/Shares.h"
 #include "records/visit/RIMRESVMT.h"
 
@@ -82,7 +83,7 @@ struct Reservation {
 std::optional<QString> Reserve(const Reservation& r);
 
 // Why a cancel is refused: "" when it may go on.
-QString CancelRefusal(const VisitKey& second, const QString& ORDDAT);
+std::optional<qvs::Refused> CancelRefusal(const VisitKey& second, const QString& ORDDAT);
 // Sets the second round to "C" and removes its package lines, its item rows of
 // the date and its added items, in one transaction; refused (nothing changed,
 // the message returned) with a receipt or a started item. False without a row.
@@ -116,7 +117,7 @@ void AddPackageLines(const VisitKey& second, const QString& EXAMYY, const QList<
                      const std::function<void(const PackageLine&)>& written = {});
 // Why removing the lines is refused ("" when it may go on): a receipt of type "Y"
 // on the line's date.
-QString PackageRemovalRefusal(const VisitKey& second, const QString& lineDate);
+std::optional<qvs::Refused> PackageRemovalRefusal(const VisitKey& second, const QString& lineDate);
 void RemovePackageLines(const VisitKey& second, const QStringList& codes,
                         const std::function<void(const QString& code)>& removed = {});
 

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 

@@ -30,19 +30,56 @@ public:
     rlt011qTable& group(const QString& col, int pos, const QString& ctl, const QStringList& items,
                         const QString& caption = {}, int cols = 1)
     {
-        return add({col, pos, ctl, Coding::Group, items, caption, inner_, false, age_, cols});
+        return add({.column = col,
+                    .pos = pos,
+                    .control = ctl,
+                    .coding = Coding::Group,
+                    .items = items,
+                    .caption = caption,
+                    .inner = inner_,
+                    .whileEnabled = false,
+                    .age = age_,
+                    .cols = cols});
     }
     rlt011qTable& check(const QString& col, int pos, const QString& ctl, const QString& caption)
     {
-        return add({col, pos, ctl, Coding::Check, {}, caption, inner_, false, age_});
+        return add({.column = col,
+                    .pos = pos,
+                    .control = ctl,
+                    .coding = Coding::Check,
+                    .items = {},
+                    .caption = caption,
+                    .inner = inner_,
+                    .whileEnabled = false,
+                    .age = age_});
     }
     rlt011qTable& edit(const QString& col, const QString& ctl, const QString& caption = {}, int maxLength = 0)
     {
-        return add({col, 0, ctl, Coding::Edit, {}, caption, inner_, false, age_, 1, maxLength});
+        return add({.column = col,
+                    .pos = 0,
+                    .control = ctl,
+                    .coding = Coding::Edit,
+                    .items = {},
+                    .caption = caption,
+                    .inner = inner_,
+                    .whileEnabled = false,
+                    .age = age_,
+                    .cols = 1,
+                    .maxLength = maxLength});
     }
     rlt011qTable& count(const QString& col, int pos, const QString& ctl, const QString& caption = {})
     {
-        return add({col, pos, ctl, Coding::Count, {}, caption, inner_, false, age_, 1, 1});
+        return add({.column = col,
+                    .pos = pos,
+                    .control = ctl,
+                    .coding = Coding::Count,
+                    .items = {},
+                    .caption = caption,
+                    .inner = inner_,
+                    .whileEnabled = false,
+                    .age = age_,
+                    .cols = 1,
+                    .maxLength = 1});
     }
     // The last line is stored only while its control is enabled.
     rlt011qTable& whileEnabled()
@@ -68,7 +105,8 @@ private:
 
 Format rlt011qGeneralOld()
 {
-    Format f{"TAB03", {}, "IMPOL02T", "PageControl4", {}, {}};
+    Format f{
+        .code = "TAB03", .layout = {}, .table = "IMPOL02T", .pageControl = "PageControl4", .inner = {}, .answers = {}};
     rlt011qTable t(f);
     t.on("TabSheet41", "문진Ⅰ");
     static const QStringList diseases{"결핵", "간장질환", "고혈압", "심장병", "뇌졸중", "당뇨병", "암", "기타"};
@@ -113,7 +151,8 @@ Format rlt011qGeneralOld()
 
 Format rlt011qCheckup()
 {
-    Format f{"TAB04", {}, "IMPOL00T", "PageControl6", {}, {}};
+    Format f{
+        .code = "TAB04", .layout = {}, .table = "IMPOL00T", .pageControl = "PageControl6", .inner = {}, .answers = {}};
     rlt011qTable t(f);
     t.on("TabSheet61", "문진Ⅰ");
     t.group("QUE001", 0, "rg_qu4001", {"건강보험가입자", "의료급여수급권자", "모름"}, "건강보험 가입여부", 3);
@@ -160,7 +199,12 @@ Format rlt011qCheckup()
 
 Format rlt011qOralAdult()
 {
-    Format f{"TAB05", "adult", "IMPOLTOT", "PageControl3", {}, {}};
+    Format f{.code = "TAB05",
+             .layout = "adult",
+             .table = "IMPOLTOT",
+             .pageControl = "PageControl3",
+             .inner = {},
+             .answers = {}};
     rlt011qTable t(f);
     const QStringList yesNoDunno{"예", "아니오", "모르겠다"};
     const QStringList done{"항상 했다", "대부분 했다", "가끔했다", "전혀 하지 않았다"};
@@ -228,7 +272,12 @@ Format rlt011qOralAdult()
 
 Format rlt011qOralStudent()
 {
-    Format f{"TAB05", "student", "IMPOLTOT", "PageControl3", {}, {}};
+    Format f{.code = "TAB05",
+             .layout = "student",
+             .table = "IMPOLTOT",
+             .pageControl = "PageControl3",
+             .inner = {},
+             .answers = {}};
     rlt011qTable t(f);
     t.on("TabSheet38", "구강검사");
     static const QStringList caries{"치아우식증", "초기우식증", "처치치아"};
@@ -260,7 +309,12 @@ Format rlt011qOralStudent()
 
 Format rlt011qOralOld()
 {
-    Format f{"TAB05", "old", "IMPOLTOT", "PageControl3", {}, {}};
+    Format f{.code = "TAB05",
+             .layout = "old",
+             .table = "IMPOLTOT",
+             .pageControl = "PageControl3",
+             .inner = {},
+             .answers = {}};
     rlt011qTable t(f);
     t.on("TabSheet31", "문진");
     const std::vector<std::pair<QStringList, QString>> q{
@@ -337,7 +391,8 @@ Format rlt011qOralOld()
 
 Format rlt011qCancer()
 {
-    Format f{"TAB06", {}, "IMPOL04T", "PageControl2", {}, {}};
+    Format f{
+        .code = "TAB06", .layout = {}, .table = "IMPOL04T", .pageControl = "PageControl2", .inner = {}, .answers = {}};
     rlt011qTable t(f);
     t.on("TabSheet21", "문진Ⅰ");
     t.group("QUE011", 0, "rg_qu6011", rlt011qYesNo, "1. 현재 신체 어느 부위에든 불편한 증상이 있습니까?", 2);
@@ -394,7 +449,8 @@ Format rlt011qCancer()
 
 Format rlt011qLifeTransition()
 {
-    Format f{"TAB07", {}, "IMPOL07T", "PageControl5", {}, {}};
+    Format f{
+        .code = "TAB07", .layout = {}, .table = "IMPOL07T", .pageControl = "PageControl5", .inner = {}, .answers = {}};
     rlt011qTable t(f);
     t.on("TabSheet51", "문진Ⅰ");
     t.group("QUE000", 0, "rg_qu7001", {"건강보험가입자", "의료급여수급권자", "모름"}, "건강보험 가입여부", 3);

@@ -72,8 +72,8 @@ void FillCodeCombo(QComboBox* combo, const QString& group, const QString& order)
 bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName,
                     const QList<int>& residentColumns)
 {
-    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(&grid, lastColumn + 1), residentColumns), {title},
-                             fileName);
+    return WriteListWorkbook(WithResidentsMasked(kit::GridExcelList(&grid, lastColumn + 1), residentColumns),
+                             {.title = title}, fileName);
 }
 
 void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title, const QList<int>& residentColumns)

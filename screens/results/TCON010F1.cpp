@@ -1,5 +1,6 @@
 #include "screens/results/TCON010F1.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/XrayReadings.h"
 #include "screens/results/ResultScreenParts.h"
@@ -9,7 +10,6 @@
 #include "app/kit/Search.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
 #include "ui_TCON010F1.h"
@@ -653,9 +653,12 @@ void TCON010F1::AdvStringGrid4Click()
     const int row = std::max(g->currentRow(), 1);
     if (g->cells(ConsultKey, row).isEmpty())
         return;
-    ui->mm_remrk5->setPlainText(ReadTextIMRESVMT({g->cells(ConsultKey, row), g->cells(ConsultKey + 1, row),
-                                                  g->cells(ConsultKey + 2, row), g->cells(ConsultKey + 3, row),
-                                                  g->cells(ConsultKey + 4, row), g->cells(ConsultKey + 5, row)},
+    ui->mm_remrk5->setPlainText(ReadTextIMRESVMT({.PATNUM = g->cells(ConsultKey, row),
+                                                  .EXMDAT = g->cells(ConsultKey + 1, row),
+                                                  .EXMSBK = g->cells(ConsultKey + 2, row),
+                                                  .EXMTYP = g->cells(ConsultKey + 3, row),
+                                                  .EXMKND = g->cells(ConsultKey + 4, row),
+                                                  .EXMSEQ = g->cells(ConsultKey + 5, row)},
                                                  QStringLiteral("TXT2")));
 }
 
@@ -744,8 +747,8 @@ void TCON010F1::AdvStringGrid5DblClick()
             type = tpm.DTLTXT.text();
     }
     const QString memo = ui->mm_remak5->toPlainText().trimmed();
-    if (con010::ChooseFinding(visit_, {item, code, type, name}, t->cells(TextOrdnum, row), ui->rg_contp2_0->isChecked(),
-                              memo))
+    if (con010::ChooseFinding(visit_, {.EXMCOD = item, .JUGCOD = code, .JUGTYP = type, .JUGNME = name},
+                              t->cells(TextOrdnum, row), ui->rg_contp2_0->isChecked(), memo))
         status(t->cells(TextItem, row) + QStringLiteral(" 자료가 저장 되었습니다."));
     ReselectTextRow(row);
 }
@@ -780,8 +783,10 @@ std::vector<con010::TextRow> con010sTextRows(const StringGrid* t)
 {
     std::vector<con010::TextRow> rows;
     for (int r = 1; r < t->rowCount(); ++r)
-        rows.push_back({t->cells(TCON010F1::TextOrdnum, r), t->cells(TCON010F1::TextExmcod, r),
-                        t->cells(TCON010F1::TextItem, r), t->cells(TCON010F1::TextResult, r)});
+        rows.push_back({.ORDNUM = t->cells(TCON010F1::TextOrdnum, r),
+                        .EXMCOD = t->cells(TCON010F1::TextExmcod, r),
+                        .name = t->cells(TCON010F1::TextItem, r),
+                        .text = t->cells(TCON010F1::TextResult, r)});
     return rows;
 }
 

@@ -2,8 +2,8 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Institution.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TEXM020F1.h"
@@ -44,8 +44,12 @@ const QStringList& exm020Heading()
 
 VisitKey exm020Key(const StringGrid& g, int row)
 {
-    return {g.cells(TEXM020F1::VsPatnum, row), g.cells(TEXM020F1::VsExmdat, row), g.cells(TEXM020F1::VsExmsbk, row),
-            g.cells(TEXM020F1::VsExmtyp, row), g.cells(TEXM020F1::VsExmknd, row), g.cells(TEXM020F1::VsExmseq, row)};
+    return {.PATNUM = g.cells(TEXM020F1::VsPatnum, row),
+            .EXMDAT = g.cells(TEXM020F1::VsExmdat, row),
+            .EXMSBK = g.cells(TEXM020F1::VsExmsbk, row),
+            .EXMTYP = g.cells(TEXM020F1::VsExmtyp, row),
+            .EXMKND = g.cells(TEXM020F1::VsExmknd, row),
+            .EXMSEQ = g.cells(TEXM020F1::VsExmseq, row)};
 }
 
 }  // namespace
@@ -298,7 +302,8 @@ void TEXM020F1::bbt_cstClick()
 
 void TEXM020F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

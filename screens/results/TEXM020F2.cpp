@@ -44,10 +44,11 @@ std::unique_ptr<report::Form> MakeRegister(const RegisterHeading& h, const QList
         const char* left;
         const char* right;
         const char* rightCaption;
-    } lines[] = {{"명    칭", 72, "ql_custnm", "ql_hosnme", "명    칭"},
-                 {"사업자번호", 96, "ql_saupno", "ql_hosnum", "요양기관기호"},
-                 {"전화번호", 120, nullptr, "ql_hostel", "전화번호"},
-                 {"소 재 지", 144, "ql_addrs1", "ql_addrs2", "소 재 지"}};
+    } lines[] = {
+        {.caption = "명    칭", .top = 72, .left = "ql_custnm", .right = "ql_hosnme", .rightCaption = "명    칭"},
+        {.caption = "사업자번호", .top = 96, .left = "ql_saupno", .right = "ql_hosnum", .rightCaption = "요양기관기호"},
+        {.caption = "전화번호", .top = 120, .left = nullptr, .right = "ql_hostel", .rightCaption = "전화번호"},
+        {.caption = "소 재 지", .top = 144, .left = "ql_addrs1", .right = "ql_addrs2", .rightCaption = "소 재 지"}};
     int n = 0;
     for (const auto& l : lines) {
         ++n;
@@ -76,11 +77,20 @@ std::unique_ptr<report::Form> MakeRegister(const RegisterHeading& h, const QList
         int col;
         double top;
         const char* text;
-    } heads[] = {{"ql_h01", 0, 222, "일련  번호"}, {"ql_h02", 1, 220, "2차 수검대상자"}, {"ql_h03", 1, 242, "성  명"},
-                 {"ql_h04", 2, 242, "검진일자"},   {"ql_h05", 3, 224, "주민등록"},       {"ql_h06", 3, 242, "번호"},
-                 {"ql_h07", 4, 224, "1차"},        {"ql_h08", 4, 242, "검진일자"},       {"ql_h09", 5, 224, "2차검진"},
-                 {"ql_h10", 5, 242, "대상질환"},   {"ql_h11", 6, 224, "연 락 처"},       {"ql_h12", 6, 242, "(전화번호)"},
-                 {"ql_h13", 8, 224, "가입자"},     {"ql_h14", 8, 242, "구  분"}};
+    } heads[] = {{.name = "ql_h01", .col = 0, .top = 222, .text = "일련  번호"},
+                 {.name = "ql_h02", .col = 1, .top = 220, .text = "2차 수검대상자"},
+                 {.name = "ql_h03", .col = 1, .top = 242, .text = "성  명"},
+                 {.name = "ql_h04", .col = 2, .top = 242, .text = "검진일자"},
+                 {.name = "ql_h05", .col = 3, .top = 224, .text = "주민등록"},
+                 {.name = "ql_h06", .col = 3, .top = 242, .text = "번호"},
+                 {.name = "ql_h07", .col = 4, .top = 224, .text = "1차"},
+                 {.name = "ql_h08", .col = 4, .top = 242, .text = "검진일자"},
+                 {.name = "ql_h09", .col = 5, .top = 224, .text = "2차검진"},
+                 {.name = "ql_h10", .col = 5, .top = 242, .text = "대상질환"},
+                 {.name = "ql_h11", .col = 6, .top = 224, .text = "연 락 처"},
+                 {.name = "ql_h12", .col = 6, .top = 242, .text = "(전화번호)"},
+                 {.name = "ql_h13", .col = 8, .top = 224, .text = "가입자"},
+                 {.name = "ql_h14", .col = 8, .top = 242, .text = "구  분"}};
     for (const auto& t : heads) {
         const int to = t.col == 1 && t.top < 230 ? 3 : t.col + 1;  // the examinee heading spans two columns
         head.addLabel(QLatin1String(t.name),

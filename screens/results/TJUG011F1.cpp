@@ -1,5 +1,6 @@
 #include "screens/results/TJUG011F1.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/XrayReadings.h"
 #include "app/kit/ListGrid.h"
@@ -7,7 +8,6 @@
 #include "app/kit/ScreenHost.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG011F1.h"
@@ -428,7 +428,8 @@ void TJUG011F1::bbt_cstClick()
 
 void TJUG011F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = nullptr, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -643,7 +644,12 @@ void TJUG011F1::AdvStringGrid1Click()
     ui->pn_custnm->setText(g->cells(kJ1Workplace, row));
     {
         RIMRESVPT tags;
-        const int n = tags.ListTags({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")});
+        const int n = tags.ListTags({.PATNUM = v.PATNUM,
+                                     .EXMDAT = v.EXMDAT,
+                                     .EXMSBK = v.EXMSBK,
+                                     .EXMTYP = v.EXMTYP,
+                                     .EXMKND = v.EXMKND,
+                                     .EXMSEQ = QStringLiteral("1")});
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << tags.TAGNME[i];
@@ -856,10 +862,13 @@ void TJUG011F1::AdvStringGrid11Click()
     ui->mm_remrk3->clear();
     if (g->cells(ConsultKey, row).isEmpty())
         return;
-    ui->mm_remrk3->setPlainText(ReadTextIMRESVMT(
-        {g->cells(ConsultKey, row), g->cells(ConsultKey + 1, row), g->cells(ConsultKey + 2, row),
-         g->cells(ConsultKey + 3, row), g->cells(ConsultKey + 4, row), g->cells(ConsultKey + 5, row)},
-        QStringLiteral("TXT2")));
+    ui->mm_remrk3->setPlainText(ReadTextIMRESVMT({.PATNUM = g->cells(ConsultKey, row),
+                                                  .EXMDAT = g->cells(ConsultKey + 1, row),
+                                                  .EXMSBK = g->cells(ConsultKey + 2, row),
+                                                  .EXMTYP = g->cells(ConsultKey + 3, row),
+                                                  .EXMKND = g->cells(ConsultKey + 4, row),
+                                                  .EXMSEQ = g->cells(ConsultKey + 5, row)},
+                                                 QStringLiteral("TXT2")));
 }
 
 void TJUG011F1::AdvStringGrid4Click()

@@ -225,7 +225,12 @@ bool SaveResultText(const VisitDay& v, const QString& ORDNUM, const QString& tex
 bool SaveConsultation(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& text)
 {
-    if (PATNUM.isEmpty() || RIMRESVMT().SelectByKey({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ}) < 1)
+    if (PATNUM.isEmpty() || RIMRESVMT().SelectByKey({.PATNUM = PATNUM,
+                                                     .EXMDAT = EXMDAT,
+                                                     .EXMSBK = EXMSBK,
+                                                     .EXMTYP = EXMTYP,
+                                                     .EXMKND = EXMKND,
+                                                     .EXMSEQ = EXMSEQ}) < 1)
         return false;
     db::Query q = TQVDATMOD::Query4();
     q.update(IMRESVMT, {{"REMAK2", text}}, db::Audit::None);

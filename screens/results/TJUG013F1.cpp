@@ -146,7 +146,8 @@ void TJUG013F1::bbt_cstClick()
 
 void TJUG013F1::bbt_patClick()
 {
-    kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age});
+    kit::PickExaminee(this, ui->ed_pat,
+                      {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age});
 }
 
 judge::Filter TJUG013F1::readFilter(QString* scope) const

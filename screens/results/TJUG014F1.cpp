@@ -2,8 +2,8 @@
 #include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TJUG014F1.h"
 
@@ -299,10 +299,20 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         const QString heading = QStringLiteral("선택된 검사항목(0)");
         rlists::ResetGrid(g, {heading, QStringLiteral("종류"), QStringLiteral("적용여부")});
         RIMEXAMDT r;
-        const int n = all ? r.ListVisitItems({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq2},
+        const int n = all ? r.ListVisitItems({.PATNUM = k.PATNUM,
+                                              .EXMDAT = k.EXMDAT,
+                                              .EXMSBK = k.EXMSBK,
+                                              .EXMTYP = k.EXMTYP,
+                                              .EXMKND = k.EXMKND,
+                                              .EXMSEQ = seq2},
                                              ui->pn_sortyp->text(), ui->pn_sortp2->text())
-                          : r.ListTargetItems({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq2}, tag,
-                                              ui->pn_sortp11->text(), ui->pn_sortp12->text());
+                          : r.ListTargetItems({.PATNUM = k.PATNUM,
+                                               .EXMDAT = k.EXMDAT,
+                                               .EXMSBK = k.EXMSBK,
+                                               .EXMTYP = k.EXMTYP,
+                                               .EXMKND = k.EXMKND,
+                                               .EXMSEQ = seq2},
+                                              tag, ui->pn_sortp11->text(), ui->pn_sortp12->text());
         if (n > 0)
             g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -354,7 +364,12 @@ void TJUG014F1::SecondRoundState()
 {
     const VisitDay k = key();
     RIMRESVMT r;
-    if (r.SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")}) <= 0) {
+    if (r.SelectByKey({.PATNUM = k.PATNUM,
+                       .EXMDAT = k.EXMDAT,
+                       .EXMSBK = k.EXMSBK,
+                       .EXMTYP = k.EXMTYP,
+                       .EXMKND = k.EXMKND,
+                       .EXMSEQ = QStringLiteral("2")}) <= 0) {
         ui->bbt_rsvsav->setEnabled(true);
         ui->bbt_cancel->setEnabled(false);
         ui->bbt_savedn->setEnabled(true);
@@ -435,18 +450,18 @@ void TJUG014F1::bbt_insertClick()
         return;
     const QString code = lineCode();
     const QString name = ui->ed_jugnme->text().trimmed();
-    const jug014::Line l{key(),
-                         EXAMYY,
-                         code,
-                         name,
-                         ui->ed_jugtxt->text().trimmed(),
-                         kit::ComboCode(ui->cbx_jugtyp),
-                         kit::ComboCode(ui->cbx_wokcod),
-                         kit::ComboCode(ui->cbx_discod),
-                         kit::ComboCode(ui->cbx_relcod),
-                         ui->ed_pkgcod->text().trimmed(),
-                         kit::ComboCode(ui->cbx_exmknd),
-                         kit::ComboCode(ui->cbx_tagcod)};
+    const jug014::Line l{.key = key(),
+                         .EXAMYY = EXAMYY,
+                         .JUGCOD = code,
+                         .JUGNME = name,
+                         .JUGTXT = ui->ed_jugtxt->text().trimmed(),
+                         .JUGTYP = kit::ComboCode(ui->cbx_jugtyp),
+                         .WOKCOD = kit::ComboCode(ui->cbx_wokcod),
+                         .DISCOD = kit::ComboCode(ui->cbx_discod),
+                         .RELCOD = kit::ComboCode(ui->cbx_relcod),
+                         .PKGCOD = ui->ed_pkgcod->text().trimmed(),
+                         .PKGTYP = kit::ComboCode(ui->cbx_exmknd),
+                         .TAGCOD = kit::ComboCode(ui->cbx_tagcod)};
     kit::BusyCursor busy;
     jug014::Saved saved;
     try {
@@ -673,9 +688,20 @@ void TJUG014F1::AdvStringGrid10DblClick()
     const int row = qMax(1, g->currentRow());
     const QString item = g->cells(LsCode, row);
     const VisitDay k = key();
-    if (!item.isEmpty() &&
-        RIMEXAMDT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")}, item) > 0) {
-        RIMEXAMDT().UpdateKindType({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")}, item, kind);
+    if (!item.isEmpty() && RIMEXAMDT().SelectByKey({.PATNUM = k.PATNUM,
+                                                    .EXMDAT = k.EXMDAT,
+                                                    .EXMSBK = k.EXMSBK,
+                                                    .EXMTYP = k.EXMTYP,
+                                                    .EXMKND = k.EXMKND,
+                                                    .EXMSEQ = QStringLiteral("2")},
+                                                   item) > 0) {
+        RIMEXAMDT().UpdateKindType({.PATNUM = k.PATNUM,
+                                    .EXMDAT = k.EXMDAT,
+                                    .EXMSBK = k.EXMSBK,
+                                    .EXMTYP = k.EXMTYP,
+                                    .EXMKND = k.EXMKND,
+                                    .EXMSEQ = QStringLiteral("2")},
+                                   item, kind);
         g->setCells(LsKind, row, kind);
     }
     ui->pn_viwtyp->hide();

@@ -1,8 +1,8 @@
 #include "screens/results/TJUG020F1.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TJUG020F1.h"
 
@@ -163,6 +163,7 @@ void TJUG020F1::bbt_cstClick()
 
 void TJUG020F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }

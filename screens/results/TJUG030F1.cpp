@@ -4,8 +4,8 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG030F1.h"
@@ -95,7 +95,8 @@ void TJUG030F1::bbt_cstClick()
 
 void TJUG030F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = nullptr, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -206,8 +207,12 @@ void TJUG030F1::act(Action a)
     QString last;
     int done = 0;
     for (int row : rows) {
-        const jug030::Visit v{.key = {g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
-                                      g->cells(VsExmtyp, row), g->cells(VsExmknd, row), g->cells(VsExmseq, row)},
+        const jug030::Visit v{.key = {.PATNUM = g->cells(VsPatnum, row),
+                                      .EXMDAT = g->cells(VsExmdat, row),
+                                      .EXMSBK = g->cells(VsExmsbk, row),
+                                      .EXMTYP = g->cells(VsExmtyp, row),
+                                      .EXMKND = g->cells(VsExmknd, row),
+                                      .EXMSEQ = g->cells(VsExmseq, row)},
                               .ORDDAT = g->cells(VsKeyOrddat, row),
                               .PKGCOD = g->cells(VsPkgcod, row),
                               .JUGDOT = g->cells(VsJugdot, row),

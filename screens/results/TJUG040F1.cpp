@@ -2,10 +2,10 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TJUG040F1.h"
 

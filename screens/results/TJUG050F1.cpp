@@ -2,7 +2,6 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
@@ -10,6 +9,7 @@
 #include "app/kit/ListStatus.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
@@ -288,7 +288,10 @@ void TJUG050F1::AdvStringGrid3DblClick()
         return;
     std::vector<jug050::TextRow> rows;
     for (int r = 0; r < g->rowCount(); ++r)
-        rows.push_back({g->cells(TxOrdnum, r), g->cells(TxExmcod, r), g->cells(TxName, r), g->cells(TxText, r)});
+        rows.push_back({.ORDNUM = g->cells(TxOrdnum, r),
+                        .EXMCOD = g->cells(TxExmcod, r),
+                        .name = g->cells(TxName, r),
+                        .text = g->cells(TxText, r)});
     kit::BusyCursor busy;
     const jug050::TextsSaved saved = jug050::SaveTexts(visit_, rows);
     busy.release();
@@ -469,8 +472,12 @@ void TJUG050F1::bbt_jugalcClick()
     for (int r = 1; r < g->rowCount(); ++r) {
         auto cell = [&](int c) { return g->cells(c, r).trimmed(); };
         if (!cell(JlNumber).isEmpty())
-            listed.push_back({cell(JlPatnum), cell(JlExmdat), cell(JlExmsbk), cell(JlExmtyp), cell(JlExmknd),
-                              cell(JlExmseq)});
+            listed.push_back({.PATNUM = cell(JlPatnum),
+                              .EXMDAT = cell(JlExmdat),
+                              .EXMSBK = cell(JlExmsbk),
+                              .EXMTYP = cell(JlExmtyp),
+                              .EXMKND = cell(JlExmknd),
+                              .EXMSEQ = cell(JlExmseq)});
     }
     kit::BusyCursor busy;
     const int claimed = jug050::ClaimedCount(listed);

@@ -125,7 +125,7 @@ Judgement judge(const VisitDay& v, bool confirm, const QString& JUGDAT, bool ask
             RIMCANUMT().UpdateDates(v, {}, date);
         }
         tx.commit();
-        out = {Judged::Done, status, date};
+        out = {.result = Judged::Done, .STATUS = status, .JUGDAT = date};
     }
     return out;
 }

@@ -18,8 +18,16 @@ NoteList LoadNotes(const NoteFilter& f)
     out.rows.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const auto [sex, age] = SexAgeOnVisitDay(r.RESNUM[i], r.ORDDAT[i]);
-        out.rows.push_back({VisitKey::at(r, i), r.ORDDAT[i], r.PATNME[i], sex, age, dot.value(r.JUGDOT[i]), r.REMAK2[i],
-                            r.PKGNME[i], r.DEPTNM[i], r.CUSTNM[i]});
+        out.rows.push_back({.key = VisitKey::at(r, i),
+                            .ORDDAT = r.ORDDAT[i],
+                            .PATNME = r.PATNME[i],
+                            .sex = sex,
+                            .age = age,
+                            .doctor = dot.value(r.JUGDOT[i]),
+                            .REMAK2 = r.REMAK2[i],
+                            .PKGNME = r.PKGNME[i],
+                            .DEPTNM = r.DEPTNM[i],
+                            .CUSTNM = r.CUSTNM[i]});
     }
     return out;
 }

@@ -2,11 +2,11 @@
 #include "app/kit/ResultRows.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT011F1.h"
 
@@ -687,11 +687,11 @@ void TRLT011F1::bbt_jugallClick()
     const int n = list_->rowCount();
     for (int row = 1; row < n; ++row) {
         auto cell = [&](int c) { return list_->cells(c, row).trimmed(); };
-        rows.push_back({{cell(ListPatnum), cell(ListExmdat), cell(ListExmsbk), cell(ListExmtyp), cell(ListExmknd),
-                         cell(ListExmseq), cell(ListOrddat)},
-                        cell(ListStatus),
-                        cell(ListRequested).isEmpty() ? cell(ListJugtyp) : QStringLiteral("Y"),
-                        cell(ListMissing)});
+        rows.push_back({.key = {cell(ListPatnum), cell(ListExmdat), cell(ListExmsbk), cell(ListExmtyp),
+                                cell(ListExmknd), cell(ListExmseq), cell(ListOrddat)},
+                        .STATUS = cell(ListStatus),
+                        .JUGTYP = cell(ListRequested).isEmpty() ? cell(ListJugtyp) : QStringLiteral("Y"),
+                        .mark = cell(ListMissing)});
     }
     const std::vector<int> done = RequestAll(rows, rlt011Today());
     for (int i : done) {

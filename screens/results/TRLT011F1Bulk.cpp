@@ -20,8 +20,10 @@ std::vector<TextRow> rlt011bTextRows(const StringGrid* g)
 {
     std::vector<TextRow> rows;
     for (int r = 0; r < g->rowCount(); ++r)
-        rows.push_back({g->cells(TRLT011F1::TextOrdnum, r), g->cells(TRLT011F1::TextExmcod, r),
-                        g->cells(TRLT011F1::TextItem, r), g->cells(TRLT011F1::TextFull, r)});
+        rows.push_back({.ORDNUM = g->cells(TRLT011F1::TextOrdnum, r),
+                        .EXMCOD = g->cells(TRLT011F1::TextExmcod, r),
+                        .name = g->cells(TRLT011F1::TextItem, r),
+                        .text = g->cells(TRLT011F1::TextFull, r)});
     return rows;
 }
 

@@ -76,7 +76,8 @@ void TRLT011F1::Panel20Click()
 
 void TRLT011F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = nullptr, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

@@ -2,9 +2,9 @@
 #include "app/kit/ResultRows.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Radios.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT012F1.h"
 

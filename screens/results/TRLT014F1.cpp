@@ -2,7 +2,6 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/OnceEach.h"
@@ -10,6 +9,7 @@
 #include "app/kit/RowBlocks.h"
 #include "app/kit/Search.h"
 #include "app/link/HospitalLink.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/CancerImport.h"
 #include "screens/results/CancerQuestionnaire.h"
@@ -256,7 +256,7 @@ void TRLT014F1::bbt_cstClick()
 
 void TRLT014F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat, {.name = ui->pn_pat, .residentNo = ui->pn_sex, .sex = ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -551,7 +551,11 @@ void TRLT014F1::loadResults()
     } else if (page == PgQuestionnaire) {
         questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
     } else if (cantab::OrganTab* t = organTab(page)) {
-        t->load(visit_, {listCell(VlPrndat), listCell(VlStoredJugdat), listCell(VlJugdot), EXAMYY_, ui->pn_sextyp->text()});
+        t->load(visit_, {.PRNDAT = listCell(VlPrndat),
+                         .JUGDAT = listCell(VlStoredJugdat),
+                         .JUGDOT = listCell(VlJugdot),
+                         .EXAMYY = EXAMYY_,
+                         .sex = ui->pn_sextyp->text()});
         t->setWritable(STATUS_ == u"B");
         loadLab(page - PgStomach + 1);
     } else {
@@ -791,7 +795,8 @@ void TRLT014F1::AdvStringGrid5DblClick(int row)
     ui->mm_result->setPlainText(picks->cells(1, row));
     const int current = g->currentRow();
     const QString name = g->cells(TxName, current).trimmed();
-    const rlt014::PickLine finding{picks->cells(0, row), picks->cells(1, row), picks->cells(5, row), {}};
+    const rlt014::PickLine finding{
+        .DTLTYP = picks->cells(0, row), .DTLNME = picks->cells(1, row), .DTLCOD = picks->cells(5, row), .DTLTXT = {}};
     kit::BusyCursor busy;
     const rlt014::Picked p = rlt014::PickFinding(visit_, g->cells(TxOrdnum, current).trimmed(),
                                                  g->cells(TxExmcod, current), finding,
@@ -876,9 +881,15 @@ void TRLT014F1::bbt_insertClick()
     std::vector<rlt014::TextLine> lines;
     for (int r = 0; r < g->rowCount(); ++r)
         if (!g->cells(TxName, r).isEmpty())
-            lines.push_back({g->cells(TxName, r), g->cells(TxText, r), g->cells(TxRemark, r), g->cells(TxOrdnum, r),
-                             g->cells(TxProtyp, r), g->cells(TxExmcod, r), g->cells(TxRsltyp, r), g->cells(TxAddtyp, r),
-                             g->cells(TxReqcod, r)});
+            lines.push_back({.name = g->cells(TxName, r),
+                             .text = g->cells(TxText, r),
+                             .remark = g->cells(TxRemark, r),
+                             .ORDNUM = g->cells(TxOrdnum, r),
+                             .PROTYP = g->cells(TxProtyp, r),
+                             .EXMCOD = g->cells(TxExmcod, r),
+                             .RSLTYP = g->cells(TxRsltyp, r),
+                             .ADDTYP = g->cells(TxAddtyp, r),
+                             .REQCOD = g->cells(TxReqcod, r)});
     kit::BusyCursor busy;
     const int written = rlt014::SaveAllTexts(visit_, lines);
     busy.release();
@@ -1011,11 +1022,11 @@ void TRLT014F1::bbt_jugallClick()
     const int n = g->rowCount();
     for (int row = 1; row < n; ++row) {
         auto cell = [&](int c) { return g->cells(c, row).trimmed(); };
-        rows.push_back({{cell(VlPatnum), cell(VlExmdat), cell(VlExmsbk), cell(VlExmtyp), cell(VlExmknd),
-                         cell(VlExmseq), cell(VlKeyOrddat)},
-                        cell(VlStatus),
-                        cell(VlRequested).isEmpty() ? cell(VlJugtyp) : QStringLiteral("Y"),
-                        cell(VlMissing)});
+        rows.push_back({.key = {cell(VlPatnum), cell(VlExmdat), cell(VlExmsbk), cell(VlExmtyp), cell(VlExmknd),
+                                cell(VlExmseq), cell(VlKeyOrddat)},
+                        .STATUS = cell(VlStatus),
+                        .JUGTYP = cell(VlRequested).isEmpty() ? cell(VlJugtyp) : QStringLiteral("Y"),
+                        .mark = cell(VlMissing)});
     }
     kit::BusyCursor busy;
     const std::vector<int> done =

@@ -5,9 +5,9 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/RowBlocks.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMPOL04T.h"
@@ -250,7 +250,7 @@ std::vector<PickLine> PickLines(const QString& group, const QString& EXMCOD, con
     RIMOCODMT c;
     const int n = c.ListCodes(group, {}, {});
     for (int i = 0; i < n; ++i) {
-        PickLine l{c.DTLTYP[i], c.DTLNME[i], c.DTLCOD[i], c.DTLTXT[i]};
+        PickLine l{.DTLTYP = c.DTLTYP[i], .DTLNME = c.DTLNME[i], .DTLCOD = c.DTLCOD[i], .DTLTXT = c.DTLTXT[i]};
         if (EXMCOD.trimmed() == u"G2101" && !v.PATNUM.isEmpty())
             l.stored = RIMEXRAYT().SelectByKey(v, QStringLiteral("G2101"), l.DTLCOD) > 0;
         lines.push_back(std::move(l));
@@ -426,8 +426,13 @@ std::vector<AdviceLine> AdviceLines(const QString& group, const QString& JUGTYP)
     RIMCJUGPT p;
     const int n = p.SelectList(group, {}, JUGTYP.trimmed(), {});
     for (int i = 0; i < n; ++i)
-        lines.push_back({p.TYPNME[i], p.JUGNME[i], ReadTextIMCJUGPT(p.GRPCOD[i], p.JUGCOD[i]), p.GRPCOD[i],
-                         p.JUGCOD[i], p.JUGTYP[i], p.USETYP[i]});
+        lines.push_back({.typeName = p.TYPNME[i],
+                         .name = p.JUGNME[i],
+                         .text = ReadTextIMCJUGPT(p.GRPCOD[i], p.JUGCOD[i]),
+                         .GRPCOD = p.GRPCOD[i],
+                         .JUGCOD = p.JUGCOD[i],
+                         .JUGTYP = p.JUGTYP[i],
+                         .USETYP = p.USETYP[i]});
     return lines;
 }
 

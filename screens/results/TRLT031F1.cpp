@@ -3,9 +3,9 @@
 #include "app/kit/Codes.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/RowBlocks.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/ListGrid.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT031F1.h"
 
@@ -118,7 +118,8 @@ TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
     connect(list_, &StringGrid::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
     connect(list_, &QWidget::customContextMenuRequested, this, [this] {  // the right button marks every row
         if (list_->rowCount() > 1)
-            list_->setSelectionRect({0, 1, list_->colCount() - 1, list_->rowCount() - 1});
+            list_->setSelectionRect(
+                {.left = 0, .top = 1, .right = list_->colCount() - 1, .bottom = list_->rowCount() - 1});
     });
     connect(findings_, &StringGrid::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid5DblClick(row); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
@@ -205,8 +206,12 @@ void TRLT031F1::bbt_SelectClick()
         const int fn = f.ListReadingsForPeriod(fromText, toText, patnum, item);
         if (fn <= 0)
             return;
-        read = {&f.ORDDAT.list(), &f.EXMDAT.list(), &f.EXMSEQ.list(),
-                &f.EXMKND.list(), &f.EXMSBK.list(), &f.EXMTYP.list()};
+        read = {.orddat = &f.ORDDAT.list(),
+                .exmdat = &f.EXMDAT.list(),
+                .exmseq = &f.EXMSEQ.list(),
+                .exmknd = &f.EXMKND.list(),
+                .exmsbk = &f.EXMSBK.list(),
+                .exmtyp = &f.EXMTYP.list()};
         const QStringList &PATNUM = f.PATNUM.list(), &ORDNUM = f.ORDNUM.list(), &RESLT2 = f.RESLT2.list(),
                           &JUGCOD = f.JUGCOD.list(), &JUGTYP = f.JUGTYP.list();
         shown.reserve(fn);
@@ -216,11 +221,12 @@ void TRLT031F1::bbt_SelectClick()
             auto it = std::find_if(visits.begin(), visits.end(),
                                    [&](const XrayShown& v) { return read.same(k, read, v.row); });
             if (it == visits.end())
-                it = visits.insert(visits.end(), {k, ordnum, RESLT2[k], {}, {}});
+                it = visits.insert(visits.end(),
+                                   {.row = k, .ordnum = ordnum, .reading = RESLT2[k], .types = {}, .findings = {}});
             else if (ordnum > it->ordnum)
                 continue;
             else if (ordnum < it->ordnum)
-                *it = {k, ordnum, RESLT2[k], {}, {}};
+                *it = {.row = k, .ordnum = ordnum, .reading = RESLT2[k], .types = {}, .findings = {}};
             if (!JUGCOD[k].isEmpty()) {
                 it->findings.emplace_back(JUGTYP[k], JUGCOD[k]);
                 if (JUGCOD[k] != QLatin1String("X01"))
@@ -256,8 +262,12 @@ void TRLT031F1::bbt_SelectClick()
         throw;
     }
     // The listed visits, each with its readings, found in blocks of rows at once.
-    const KeyLists listed{&r.ORDDAT.list(), &r.EXMDAT.list(), &r.EXMSEQ.list(),
-                          &r.EXMKND.list(), &r.EXMSBK.list(), &r.EXMTYP.list()};
+    const KeyLists listed{.orddat = &r.ORDDAT.list(),
+                          .exmdat = &r.EXMDAT.list(),
+                          .exmseq = &r.EXMSEQ.list(),
+                          .exmknd = &r.EXMKND.list(),
+                          .exmsbk = &r.EXMSBK.list(),
+                          .exmtyp = &r.EXMTYP.list()};
     const QStringList &PATNUM = r.PATNUM.list();
     std::vector<const XrayShown*> match(size_t(std::max(n, 0)), nullptr);
     kit::ForRowBlocks(n, [&](int first, int last) {
@@ -522,7 +532,8 @@ void TRLT031F1::bbt_cstClick()
 
 void TRLT031F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

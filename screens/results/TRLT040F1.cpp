@@ -1,6 +1,6 @@
 #include "screens/results/TRLT040F1.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT040F1.h"
 
@@ -447,7 +447,8 @@ void TRLT040F1::AdvStringGrid1Click()
 
 void TRLT040F1::bbt_patnoClick()
 {
-    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
+    if (!kit::PickExaminee(this, ui->ed_patnum,
+                           {.name = ui->pn_patnme, .residentNo = ui->pn_resno, .sex = ui->pn_sex, .age = ui->pn_age}))
         return;
     bbt_SelectClick();
 }

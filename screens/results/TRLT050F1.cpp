@@ -3,8 +3,8 @@
 #include "app/kit/Search.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TRLT050F1.h"
@@ -69,9 +69,12 @@ kit::VisitSeen rlt050ShownSecond(const StringGrid* g, int row, const VisitKey& s
 // The first round of a row's visit.
 VisitKey rlt050FirstOf(const StringGrid* g, int row)
 {
-    return {g->cells(TRLT050F1::VsPatnum, row), g->cells(TRLT050F1::VsExmdat, row),
-            g->cells(TRLT050F1::VsExmsbk, row), g->cells(TRLT050F1::VsExmtyp, row),
-            g->cells(TRLT050F1::VsExmknd, row), QStringLiteral("1")};
+    return {.PATNUM = g->cells(TRLT050F1::VsPatnum, row),
+            .EXMDAT = g->cells(TRLT050F1::VsExmdat, row),
+            .EXMSBK = g->cells(TRLT050F1::VsExmsbk, row),
+            .EXMTYP = g->cells(TRLT050F1::VsExmtyp, row),
+            .EXMKND = g->cells(TRLT050F1::VsExmknd, row),
+            .EXMSEQ = QStringLiteral("1")};
 }
 
 bool rlt050Ask(QWidget* parent, const QString& text)
@@ -266,8 +269,12 @@ void TRLT050F1::AdvStringGrid1Click()
             b->setEnabled(false);
         return;
     }
-    selected_.key = {g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
-                     g->cells(VsExmtyp, row), g->cells(VsExmknd, row), g->cells(VsExmseq, row)};
+    selected_.key = {.PATNUM = g->cells(VsPatnum, row),
+                     .EXMDAT = g->cells(VsExmdat, row),
+                     .EXMSBK = g->cells(VsExmsbk, row),
+                     .EXMTYP = g->cells(VsExmtyp, row),
+                     .EXMKND = g->cells(VsExmknd, row),
+                     .EXMSEQ = g->cells(VsExmseq, row)};
     selected_.ORDDAT = g->cells(VsKeyOrddat, row);
     selected_.STATUS = g->cells(VsStatus, row);
     selected_.CUSTCD = g->cells(VsCustcd, row);
@@ -378,13 +385,27 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
     RIMRESVPT p;
     int n = -1;
     if (general) {
-        n = selected_.EXAMYY.toInt() >= 2009
-                ? p.ListAddableRoundPackages({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")},
-                                             selected_.EXAMYY)
-                : p.ListAddableKindPackages({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")},
-                                            selected_.EXAMYY);
+        n = selected_.EXAMYY.toInt() >= 2009 ? p.ListAddableRoundPackages({.PATNUM = k.PATNUM,
+                                                                           .EXMDAT = k.EXMDAT,
+                                                                           .EXMSBK = k.EXMSBK,
+                                                                           .EXMTYP = k.EXMTYP,
+                                                                           .EXMKND = k.EXMKND,
+                                                                           .EXMSEQ = QStringLiteral("2")},
+                                                                          selected_.EXAMYY)
+                                             : p.ListAddableKindPackages({.PATNUM = k.PATNUM,
+                                                                          .EXMDAT = k.EXMDAT,
+                                                                          .EXMSBK = k.EXMSBK,
+                                                                          .EXMTYP = k.EXMTYP,
+                                                                          .EXMKND = k.EXMKND,
+                                                                          .EXMSEQ = QStringLiteral("2")},
+                                                                         selected_.EXAMYY);
     } else if (QTreeWidgetItem* node = ui->TreeView1->currentItem()) {
-        n = p.ListAddableGroupPackages({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")},
+        n = p.ListAddableGroupPackages({.PATNUM = k.PATNUM,
+                                        .EXMDAT = k.EXMDAT,
+                                        .EXMSBK = k.EXMSBK,
+                                        .EXMTYP = k.EXMTYP,
+                                        .EXMKND = k.EXMKND,
+                                        .EXMSEQ = QStringLiteral("2")},
                                        selected_.CUSTCD, node->data(0, Qt::UserRole).toString(), selected_.EXAMYY);
     }
     if (n <= 0)
@@ -444,7 +465,10 @@ void TRLT050F1::LoadItemGrid()
         const int r = i + 1;
         g->setRow(r, {QString::number(r), p.EXMNME[i], QString(p.ADDTYP[i]) == u"Y" ? QStringLiteral("○") : QString()});
         g->setRow(r, {p.EXMCOD[i], p.EXMAMT[i], p.INSAMT[i]}, ItExmcod);
-        priced.append({p.EXMCOD[i], p.PKGTYP[i], double(fmt::Whole(p.EXMAMT[i])), double(fmt::Whole(p.INSAMT[i]))});
+        priced.append({.EXMCOD = p.EXMCOD[i],
+                       .PKGTYP = p.PKGTYP[i],
+                       .EXMAMT = double(fmt::Whole(p.EXMAMT[i])),
+                       .INSAMT = double(fmt::Whole(p.INSAMT[i]))});
     }
     g->setCells(ItExmnme, 0, rlists::CountHeading(kRlt050Items[ItExmnme], qMax(0, n)));
     if (n <= 0)
@@ -514,11 +538,19 @@ void TRLT050F1::bbt_PageupClick()
     for (int r : rlists::MarkedRows(g, OfMark)) {
         if (sel == u"ASG03") {
             const PackageAmounts a = RoundPackageAmounts(selected_.EXAMYY, QStringLiteral("2"), g->cells(RxPkgcod, r));
-            lines.append({g->cells(RxPkgcod, r), g->cells(RxPkgnme, r), g->cells(RxPkgtyp, r), a.PKGAMT, a.CSTAMT,
-                          a.INSAMT});
+            lines.append({.PKGCOD = g->cells(RxPkgcod, r),
+                          .PKGNME = g->cells(RxPkgnme, r),
+                          .PKGTYP = g->cells(RxPkgtyp, r),
+                          .PKGAMT = a.PKGAMT,
+                          .CSTAMT = a.CSTAMT,
+                          .INSAMT = a.INSAMT});
         } else {
-            lines.append({g->cells(OfPkgcod, r), g->cells(OfPkgnme, r), g->cells(OfExmknd, r),
-                          g->cells(OfPkgWon, r), g->cells(OfCstWon, r), g->cells(OfInsWon, r)});
+            lines.append({.PKGCOD = g->cells(OfPkgcod, r),
+                          .PKGNME = g->cells(OfPkgnme, r),
+                          .PKGTYP = g->cells(OfExmknd, r),
+                          .PKGAMT = g->cells(OfPkgWon, r),
+                          .CSTAMT = g->cells(OfCstWon, r),
+                          .INSAMT = g->cells(OfInsWon, r)});
         }
     }
     if (lines.isEmpty()) {
@@ -544,9 +576,8 @@ void TRLT050F1::bbt_PagednClick()
     if (g->cells(LnNumber, cur).isEmpty())
         return;
     const VisitKey s = reexam::InRound(selected_.key, g->cells(LnRound, cur));
-    const QString refusal = reexam::PackageRemovalRefusal(s, g->cells(LnOrddat, cur));
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused = reexam::PackageRemovalRefusal(s, g->cells(LnOrddat, cur))) {
+        qvs::showMessage(this, refused->words);
         return;
     }
     if (!rlt050Ask(this, QStringLiteral("묶음명 자료가 영구히 삭제됩니다.")))
@@ -635,7 +666,12 @@ void TRLT050F1::bbt_rsvsavClick()
     kit::BusyCursor busy;
     std::optional<QString> stale;
     try {
-        stale = reexam::Reserve({selected_.key, selected_.ORDDAT, date, selected_.CUSTCD, selected_.EXAMYY, listed});
+        stale = reexam::Reserve({.first = selected_.key,
+                                 .firstORDDAT = selected_.ORDDAT,
+                                 .ORDDAT = date,
+                                 .CUSTCD = selected_.CUSTCD,
+                                 .EXAMYY = selected_.EXAMYY,
+                                 .seen = listed});
     } catch (...) {
         busy.release();
         throw;
@@ -713,10 +749,13 @@ void TRLT050F1::bbt_rsvallClick()
         if (g->cells(VsMark, row) != GridMark || !g->cells(VsSecond, row).isEmpty())
             continue;
         const VisitKey first = rlt050FirstOf(g, row);
-        const reexam::BulkRow done =
-            reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
-                                         g->cells(VsExamyy, row),
-                                         rlt050ShownSecond(g, row, reexam::InRound(first, QStringLiteral("2")))});
+        const reexam::BulkRow done = reexam::ReserveFromFindings(
+            {.first = first,
+             .firstORDDAT = g->cells(VsKeyOrddat, row),
+             .ORDDAT = date,
+             .CUSTCD = g->cells(VsCustcd, row),
+             .EXAMYY = g->cells(VsExamyy, row),
+             .seen = rlt050ShownSecond(g, row, reexam::InRound(first, QStringLiteral("2")))});
         if (done.outcome == reexam::BulkRow::Stale) {
             elsewhere << g->cells(VsPatnme, row) + u'(' + g->cells(VsPatnum, row) + u')';
             rereadSecond(row);

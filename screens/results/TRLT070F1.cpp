@@ -139,9 +139,9 @@ void TRLT070F1::bbt_datackClick()
 
 void TRLT070F1::bbt_insertClick()
 {
-    const QString refusal = csvconv::Refusal(ui->ed_code->text(), ui->pn_code->text(), ui->pn_rsltyp->text());
-    if (!refusal.isEmpty()) {
-        qvs::showMessage(this, refusal);
+    if (const std::optional<qvs::Refused> refused =
+            csvconv::RunRefusal(ui->ed_code->text(), ui->pn_code->text(), ui->pn_rsltyp->text())) {
+        qvs::showMessage(this, refused->words);
         ui->ed_code->setFocus();
         ui->ed_code->selectAll();
         return;

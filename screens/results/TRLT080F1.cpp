@@ -1,9 +1,9 @@
 #include "screens/results/TRLT080F1.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/Masks.h"
 #include "app/kit/BusyCursor.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "ui_TRLT080F1.h"
 
@@ -345,15 +345,15 @@ QList<lab::Row> TRLT080F1::GridRows() const
 {
     QList<lab::Row> rows;
     for (int r = 1; r < grid_->rowCount(); ++r)
-        rows.append({{grid_->cells(LbKeyPatnum, r), grid_->cells(LbExmdat, r), grid_->cells(LbExmsbk, r),
-                      grid_->cells(LbExmtyp, r), grid_->cells(LbExmknd, r), grid_->cells(LbExmseq, r),
-                      grid_->cells(LbKeyOrddat, r)},
-                     grid_->cells(LbExmcod, r),
-                     grid_->cells(LbResult, r),
-                     grid_->cells(LbCorrected, r),
-                     grid_->cells(LbAcpdat, r),
-                     grid_->cells(LbMeddat, r),
-                     grid_->cells(LbMednum, r)});
+        rows.append({.key = {grid_->cells(LbKeyPatnum, r), grid_->cells(LbExmdat, r), grid_->cells(LbExmsbk, r),
+                             grid_->cells(LbExmtyp, r), grid_->cells(LbExmknd, r), grid_->cells(LbExmseq, r),
+                             grid_->cells(LbKeyOrddat, r)},
+                     .EXMCOD = grid_->cells(LbExmcod, r),
+                     .result = grid_->cells(LbResult, r),
+                     .corrected = grid_->cells(LbCorrected, r),
+                     .acpdat = grid_->cells(LbAcpdat, r),
+                     .meddat = grid_->cells(LbMeddat, r),
+                     .mednum = grid_->cells(LbMednum, r)});
     return rows;
 }
 
@@ -476,6 +476,7 @@ void TRLT080F1::bbt_cstClick()
 
 void TRLT080F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = nullptr, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }

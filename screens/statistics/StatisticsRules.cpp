@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QSet>
 #include <cmath>
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 
 namespace tng {

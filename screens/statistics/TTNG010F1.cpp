@@ -103,14 +103,14 @@ void TTNG010F1::LoadFilterCombos()
 
 tng010::Filters TTNG010F1::filters() const
 {
-    return {ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-            ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-            kit::ComboCode(ui->cbx_sbk),
-            kit::ComboCode(ui->cbx_typ),
-            kit::ComboCode(ui->cbx_knd),
-            kit::ComboCode(ui->cbx_seq),
-            ui->ed_cst->text().trimmed(),
-            ui->ed_curryy->text().trimmed()};
+    return {.from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+            .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+            .sbk = kit::ComboCode(ui->cbx_sbk),
+            .typ = kit::ComboCode(ui->cbx_typ),
+            .knd = kit::ComboCode(ui->cbx_knd),
+            .seq = kit::ComboCode(ui->cbx_seq),
+            .cust = ui->ed_cst->text().trimmed(),
+            .year = ui->ed_curryy->text().trimmed()};
 }
 
 StringGrid* TTNG010F1::activeGrid() const

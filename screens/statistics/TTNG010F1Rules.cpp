@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/PeriodParts.h"

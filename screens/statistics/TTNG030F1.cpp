@@ -6,10 +6,10 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListStatus.h"
 #include "app/kit/Radios.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG030F1.h"
@@ -194,8 +194,15 @@ void TTNG030F1::SelectQuestionnaires(tng030::Sheet sheet, StringGrid* grid, QLab
     const tng030::ExtractFilter f = filter();
     grid->resetTo(tng030::SheetHeaders(sheet, 0));
     kit::BusyCursor busy;
-    const std::vector<tng030::QuestionnaireRow> rows = tng030::LoadQuestionnaires(
-        sheet, {f.ORDDAT, f.ORDDT2, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD}, sort->text(), direction->text());
+    const std::vector<tng030::QuestionnaireRow> rows = tng030::LoadQuestionnaires(sheet,
+                                                                                  {.ORDDAT = f.ORDDAT,
+                                                                                   .ORDDT2 = f.ORDDT2,
+                                                                                   .EXMSBK = f.EXMSBK,
+                                                                                   .EXMTYP = f.EXMTYP,
+                                                                                   .EXMKND = f.EXMKND,
+                                                                                   .EXMSEQ = f.EXMSEQ,
+                                                                                   .CUSTCD = f.CUSTCD},
+                                                                                  sort->text(), direction->text());
     if (kit::NoneListed(ui->StatusBar1, rows.empty())) {
         busy.release();
         return;

@@ -1,6 +1,6 @@
 // The questionnaire sheets of the workplace extract.
 #include "screens/statistics/TTNG030F1Questionnaires.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/clinical/RIMPOL02T.h"
 #include "records/clinical/RIMPOL07T.h"
@@ -362,7 +362,7 @@ std::vector<QuestionnaireRow> q030Rows(R& r, int n, Sheet sheet)
         cells[4] = tng::ResidentNumber(resnum);
         cells[5] = r.EMPNUM[i];
         cells[6] = r.DEPTNM[i];
-        out.push_back({r.PATNUM[i], r.PATNME[i], orddat, cells});
+        out.push_back({.PATNUM = r.PATNUM[i], .PATNME = r.PATNME[i], .ORDDAT = orddat, .cells = cells});
     }
     return out;
 }

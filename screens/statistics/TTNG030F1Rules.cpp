@@ -2,7 +2,7 @@
 #include "screens/statistics/TTNG030F1Rules.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Parallel.h"
@@ -148,7 +148,7 @@ tng030Results tng030ReadResults(const ExtractFilter& f)
     tng030Results out;
     for (int i = 0; i < n; ++i)
         out[tng030ResultKey(r.PATNUM[i], r.EXMKND[i], r.EXMSEQ[i], r.EXMCOD[i])].push_back(
-            {r.ORDDAT[i], r.RESLT1[i], r.RESLT2[i], r.RSLTYP[i]});
+            {.orddat = r.ORDDAT[i], .reslt1 = r.RESLT1[i], .reslt2 = r.RESLT2[i], .rsltyp = r.RSLTYP[i]});
     return out;
 }
 

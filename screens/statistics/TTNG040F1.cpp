@@ -116,11 +116,16 @@ void TTNG040F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid1;
     g->resetTo(tng040Heading());
     kit::BusyCursor busy;
-    const QList<QStringList> rows = tng040::LoadStudentVisits(
-        {ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-         ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), kit::ComboCode(ui->cbx_sbk),
-         kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq), school,
-         ui->pn_sortyp->text(), ui->pn_sortp2->text()});
+    const QList<QStringList> rows =
+        tng040::LoadStudentVisits({.from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                   .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                   .sbk = kit::ComboCode(ui->cbx_sbk),
+                                   .typ = kit::ComboCode(ui->cbx_typ),
+                                   .knd = kit::ComboCode(ui->cbx_knd),
+                                   .seq = kit::ComboCode(ui->cbx_seq),
+                                   .school = school,
+                                   .sort = ui->pn_sortyp->text(),
+                                   .direction = ui->pn_sortp2->text()});
     busy.release();
     if (kit::NoneListed(ui->StatusBar1, rows.isEmpty())) {
         AdvStringGrid1Click();

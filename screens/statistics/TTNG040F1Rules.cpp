@@ -2,7 +2,7 @@
 #include "screens/statistics/TTNG040F1Rules.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/visit/FirstRounds.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/statistics/StatisticsRules.h"
@@ -14,30 +14,56 @@ const QList<TableLabel>& StatisticsTableLabels()
 {
     static const QList<TableLabel> labels = [] {
         QList<TableLabel> l = {
-            {0, 0, 2, 3, "구    분"},        {0, 3, 1, 2, "초등학교"},   {1, 3, 1, 1, "1학년"},
-            {1, 4, 1, 1, "4학년"},           {0, 5, 2, 1, "중학교 1학년"}, {0, 6, 2, 1, "고학교 1학년"},
-            {0, 7, 2, 1, "합계"},            {2, 0, 1, 3, "근골격 및 척추"}, {3, 0, 4, 1, "눈"},
-            {3, 1, 2, 1, "시력"},            {3, 2, 1, 1, "교 정 대 상"}, {4, 2, 1, 1, "교정한 학생수"},
-            {5, 1, 1, 2, "색 각 이 상"},     {6, 1, 1, 2, "눈       병"}, {7, 0, 2, 1, "귀"},
-            {7, 1, 1, 2, "청 력 장 애"},     {8, 1, 1, 2, "귓       병"}, {9, 0, 1, 3, "콧        병"},
-            {10, 0, 1, 3, "목        병"},   {11, 0, 1, 3, "피   부   병"}, {12, 0, 3, 1, "구강"},
-            {12, 1, 1, 2, "치 아 우 식 증"}, {13, 1, 1, 2, "치  주  질  환"}, {14, 1, 1, 2, "부  정  교  합"},
-            {15, 0, 6, 1, "기관 능력"},      {21, 0, 2, 1, "혈압"},      {21, 1, 1, 2, "고    혈    압"},
-            {22, 1, 1, 2, "저    혈    압"}, {23, 0, 2, 1, "소변"},      {23, 1, 1, 2, "요    단    백"},
-            {24, 1, 1, 2, "요    잠    혈"}, {25, 0, 1, 3, "검  사  인  원"}, {26, 0, 7, 1, "비만도"},
-            {26, 1, 3, 1, "체 질 량 지    수"}, {29, 1, 4, 1, "상대체중"}, {33, 0, 10, 1, "각종 검사"},
-            {33, 1, 4, 1, "혈액(Ⅰ)"},        {37, 1, 2, 1, "혈액(Ⅱ)"},    {39, 1, 2, 1, "간    염"},
-            {41, 1, 2, 1, "흉    부 방 사 선"},
+            {.row = 0, .col = 0, .rowSpan = 2, .colSpan = 3, .text = "구    분"},
+            {.row = 0, .col = 3, .rowSpan = 1, .colSpan = 2, .text = "초등학교"},
+            {.row = 1, .col = 3, .rowSpan = 1, .colSpan = 1, .text = "1학년"},
+            {.row = 1, .col = 4, .rowSpan = 1, .colSpan = 1, .text = "4학년"},
+            {.row = 0, .col = 5, .rowSpan = 2, .colSpan = 1, .text = "중학교 1학년"},
+            {.row = 0, .col = 6, .rowSpan = 2, .colSpan = 1, .text = "고학교 1학년"},
+            {.row = 0, .col = 7, .rowSpan = 2, .colSpan = 1, .text = "합계"},
+            {.row = 2, .col = 0, .rowSpan = 1, .colSpan = 3, .text = "근골격 및 척추"},
+            {.row = 3, .col = 0, .rowSpan = 4, .colSpan = 1, .text = "눈"},
+            {.row = 3, .col = 1, .rowSpan = 2, .colSpan = 1, .text = "시력"},
+            {.row = 3, .col = 2, .rowSpan = 1, .colSpan = 1, .text = "교 정 대 상"},
+            {.row = 4, .col = 2, .rowSpan = 1, .colSpan = 1, .text = "교정한 학생수"},
+            {.row = 5, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "색 각 이 상"},
+            {.row = 6, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "눈       병"},
+            {.row = 7, .col = 0, .rowSpan = 2, .colSpan = 1, .text = "귀"},
+            {.row = 7, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "청 력 장 애"},
+            {.row = 8, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "귓       병"},
+            {.row = 9, .col = 0, .rowSpan = 1, .colSpan = 3, .text = "콧        병"},
+            {.row = 10, .col = 0, .rowSpan = 1, .colSpan = 3, .text = "목        병"},
+            {.row = 11, .col = 0, .rowSpan = 1, .colSpan = 3, .text = "피   부   병"},
+            {.row = 12, .col = 0, .rowSpan = 3, .colSpan = 1, .text = "구강"},
+            {.row = 12, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "치 아 우 식 증"},
+            {.row = 13, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "치  주  질  환"},
+            {.row = 14, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "부  정  교  합"},
+            {.row = 15, .col = 0, .rowSpan = 6, .colSpan = 1, .text = "기관 능력"},
+            {.row = 21, .col = 0, .rowSpan = 2, .colSpan = 1, .text = "혈압"},
+            {.row = 21, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "고    혈    압"},
+            {.row = 22, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "저    혈    압"},
+            {.row = 23, .col = 0, .rowSpan = 2, .colSpan = 1, .text = "소변"},
+            {.row = 23, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "요    단    백"},
+            {.row = 24, .col = 1, .rowSpan = 1, .colSpan = 2, .text = "요    잠    혈"},
+            {.row = 25, .col = 0, .rowSpan = 1, .colSpan = 3, .text = "검  사  인  원"},
+            {.row = 26, .col = 0, .rowSpan = 7, .colSpan = 1, .text = "비만도"},
+            {.row = 26, .col = 1, .rowSpan = 3, .colSpan = 1, .text = "체 질 량 지    수"},
+            {.row = 29, .col = 1, .rowSpan = 4, .colSpan = 1, .text = "상대체중"},
+            {.row = 33, .col = 0, .rowSpan = 10, .colSpan = 1, .text = "각종 검사"},
+            {.row = 33, .col = 1, .rowSpan = 4, .colSpan = 1, .text = "혈액(Ⅰ)"},
+            {.row = 37, .col = 1, .rowSpan = 2, .colSpan = 1, .text = "혈액(Ⅱ)"},
+            {.row = 39, .col = 1, .rowSpan = 2, .colSpan = 1, .text = "간    염"},
+            {.row = 41, .col = 1, .rowSpan = 2, .colSpan = 1, .text = "흉    부 방 사 선"},
         };
         const char* organs[] = {"호 흡 기 질 환", "순 환 기 질 환", "비 뇨 기 질 환",
                                 "소 화 기 질 환", "신 경 계 질 환", "그 밖 의 질 환"};
         for (int k = 0; k < 6; ++k)
-            l.push_back({15 + k, 1, 1, 2, QString::fromUtf8(organs[k])});
+            l.push_back({.row = 15 + k, .col = 1, .rowSpan = 1, .colSpan = 2, .text = QString::fromUtf8(organs[k])});
         const char* third[] = {"정    상", "비만위험군", "비    만", "정    상", "경    도", "중 등 도", "고    도",
                                "혈당(식전)", "총콜레스테롤", "AST, ALT", "검사인원", "혈 색 소", "검사인원",
                                "B형 간염", "검사인원", "결    핵", "검사인원"};
         for (int k = 0; k < 17; ++k)
-            l.push_back({26 + k, 2, 1, 1, QString::fromUtf8(third[k])});
+            l.push_back({.row = 26 + k, .col = 2, .rowSpan = 1, .colSpan = 1, .text = QString::fromUtf8(third[k])});
         return l;
     }();
     return labels;

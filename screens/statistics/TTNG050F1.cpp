@@ -104,9 +104,13 @@ void TTNG050F1::LoadFilterCombos()
 
 tng050::Filters TTNG050F1::filters() const
 {
-    return {ui->cbx_examyy->currentText().trimmed(), ui->cbx_examon->currentText(), kit::ComboCode(ui->cbx_sbk),
-            kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
-            ui->ed_cst->text().trimmed()};
+    return {.year = ui->cbx_examyy->currentText().trimmed(),
+            .month = ui->cbx_examon->currentText(),
+            .sbk = kit::ComboCode(ui->cbx_sbk),
+            .typ = kit::ComboCode(ui->cbx_typ),
+            .knd = kit::ComboCode(ui->cbx_knd),
+            .seq = kit::ComboCode(ui->cbx_seq),
+            .cust = ui->ed_cst->text().trimmed()};
 }
 
 void TTNG050F1::BuildMonthHeaders()

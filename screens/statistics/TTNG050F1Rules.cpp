@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/PeriodParts.h"

@@ -85,14 +85,14 @@ void TTNG060F1::FormShow()
 
 tng060::Filters TTNG060F1::filters() const
 {
-    tng060::Filters f{ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-                      ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                      kit::ComboCode(ui->cbx_sbk),
-                      kit::ComboCode(ui->cbx_typ),
-                      kit::ComboCode(ui->cbx_knd),
-                      kit::ComboCode(ui->cbx_seq),
-                      ui->ed_cst->text().trimmed(),
-                      kit::ComboCode(ui->cbx_jug)};
+    tng060::Filters f{.from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                      .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                      .sbk = kit::ComboCode(ui->cbx_sbk),
+                      .typ = kit::ComboCode(ui->cbx_typ),
+                      .knd = kit::ComboCode(ui->cbx_knd),
+                      .seq = kit::ComboCode(ui->cbx_seq),
+                      .cust = ui->ed_cst->text().trimmed(),
+                      .jug = kit::ComboCode(ui->cbx_jug)};
     f.withType = ui->cbx_jugtyp->isChecked();
     f.sort = {ui->pn_sortyp->text(), ui->pn_sortp2->text()};
     return f;

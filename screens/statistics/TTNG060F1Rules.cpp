@@ -2,7 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include <QHash>
 
 namespace tng060 {

@@ -68,14 +68,14 @@ void TTNG070F1::ResetGrid()
 
 tng070::Filters TTNG070F1::filters() const
 {
-    tng070::Filters f{ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-                      ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                      kit::ComboCode(ui->cbx_sbk),
-                      kit::ComboCode(ui->cbx_typ),
-                      kit::ComboCode(ui->cbx_knd),
-                      kit::ComboCode(ui->cbx_seq),
-                      ui->ed_cst->text().trimmed(),
-                      kit::ComboCode(ui->cbx_rel)};
+    tng070::Filters f{.from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                      .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                      .sbk = kit::ComboCode(ui->cbx_sbk),
+                      .typ = kit::ComboCode(ui->cbx_typ),
+                      .knd = kit::ComboCode(ui->cbx_knd),
+                      .seq = kit::ComboCode(ui->cbx_seq),
+                      .cust = ui->ed_cst->text().trimmed(),
+                      .rel = kit::ComboCode(ui->cbx_rel)};
     f.sort = {ui->pn_sortyp->text(), ui->pn_sortp2->text()};
     return f;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Parallel.h"
 #include "platform/db/PeriodParts.h"

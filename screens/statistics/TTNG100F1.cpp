@@ -68,16 +68,16 @@ tng100::Filters TTNG100F1::filters() const
 {
     const QString patnum = ui->ed_pat->text().trimmed();
     const QDate from = ui->dtp_FromDate->date();
-    return {(patnum.isEmpty() ? from : from.addDays(-365)).toString(QStringLiteral("yyyyMMdd")),
-            ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-            patnum,
-            kit::ComboCode(ui->cbx_sbk),
-            kit::ComboCode(ui->cbx_typ),
-            kit::ComboCode(ui->cbx_knd),
-            kit::ComboCode(ui->cbx_seq),
-            ui->ed_cst->text().trimmed(),
-            ui->pn_sortyp->text(),
-            ui->pn_sortp2->text()};
+    return {.from = (patnum.isEmpty() ? from : from.addDays(-365)).toString(QStringLiteral("yyyyMMdd")),
+            .to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+            .patnum = patnum,
+            .sbk = kit::ComboCode(ui->cbx_sbk),
+            .typ = kit::ComboCode(ui->cbx_typ),
+            .knd = kit::ComboCode(ui->cbx_knd),
+            .seq = kit::ComboCode(ui->cbx_seq),
+            .cust = ui->ed_cst->text().trimmed(),
+            .sort = ui->pn_sortyp->text(),
+            .direction = ui->pn_sortp2->text()};
 }
 
 void TTNG100F1::bbt_SelectClick()

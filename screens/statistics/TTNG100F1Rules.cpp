@@ -1,7 +1,7 @@
 // The health-risk-appraisal status list.
 #include "screens/statistics/TTNG100F1Rules.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/clinical/RIMRHRAMT.h"
 #include "screens/statistics/TTNG030F1Rules.h"
 #include <QDate>

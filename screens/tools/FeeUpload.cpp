@@ -1,7 +1,7 @@
 #include "screens/tools/FeeUpload.h"
 
-#include "app/kit/Format.h"
 #include "platform/core/FileRead.h"
+#include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/OutsideText.h"
@@ -109,7 +109,7 @@ FeeCheck CheckFees(const QList<QStringList>& rows, const QStringList& knownCodes
         auto field = [&f](int j) { return j < f.size() ? f[j] : QString(); };
         if (field(0).isEmpty())
             continue;
-        FeeUpdate u{i + 1, field(0), field(1), {}, {}};
+        FeeUpdate u{.line = i + 1, .code = field(0), .name = field(1), .fee = {}, .corporationFee = {}};
         const bool hospital = !field(4).isEmpty();
         u.fee = field(hospital ? 6 : 2);
         u.corporationFee = field(hospital ? 7 : 3);

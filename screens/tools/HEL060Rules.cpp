@@ -74,7 +74,12 @@ QList<VisitRow> ListSubsidyVisits(const QString& custcd, const QString& year, co
     const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     const auto kindName = [&](const QString& code) { return kinds.value(code); };
     for (int i = 0; i < n; ++i)
-        out.append({.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
+        out.append({.key = {.PATNUM = r.PATNUM[i],
+                            .EXMDAT = r.EXMDAT[i],
+                            .EXMSBK = r.EXMSBK[i],
+                            .EXMTYP = r.EXMTYP[i],
+                            .EXMKND = r.EXMKND[i],
+                            .EXMSEQ = r.EXMSEQ[i]},
                     .ORDDAT = r.ORDDAT[i],
                     .KIND = hel::KindsText(r.PKGCOD[i], kindName),
                     .PATNME = r.PATNME[i],

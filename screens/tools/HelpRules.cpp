@@ -3,11 +3,11 @@
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
-#include "app/kit/Format.h"
 #include "app/kit/Institution.h"
 #include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/core/Today.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -33,11 +33,11 @@
 #include "app/kit/VisitSeen.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ChargeRow.h"
 #include "screens/reception/PaymentRules.h"
 #include "screens/reception/Reception.h"
 #include "screens/reception/ReceptionAmounts.h"
 #include "screens/reception/TIMD010F1Rules.h"
-#include "screens/reception/VisitPackages.h"
 #include "screens/reception/VisitPrice.h"
 
 #include <QDir>
@@ -448,7 +448,7 @@ kit::VisitSeen hel010Seen(const CorrectionRow& row)
 
 // Why the burden of the held visit is not priced anew: kinds and choices the
 // desk prices without the burden, or a claim since it was listed.
-QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k)
+std::optional<qvs::Refused> hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k)
 {
     if (desk::IsCancerKind(k.EXMKND))
         return QStringLiteral("암검진 자료는 사업장부담을 수정할 수 없습니다.");
@@ -461,7 +461,7 @@ QString hel010BurdenRefusal(const IMRESVMTRow& v, const VisitDay& k)
                               "예약/접수 화면에서 접수를 취소하신 후 다시 접수하십시오.");
     if (!v.CRQNUM.trimmed().isEmpty() || !v.URQNUM.trimmed().isEmpty())
         return QStringLiteral("청구된 자료는 사업장부담을 수정할 수 없습니다.");
-    return {};
+    return std::nullopt;
 }
 
 // The latest closing under which money of the held receipts still stands, as a
@@ -518,8 +518,8 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
     if (stale)
         return {BurdenOutcome::Stale, *stale};
     // A card request of the visit may be charging the amounts the correction changes.
-    if (const QString open = pay::VisitCardRequestRefusal(k); !open.isEmpty())
-        return {BurdenOutcome::Paid, open};
+    if (const std::optional<qvs::Refused> open = pay::VisitCardRequestRefusal(k))
+        return {BurdenOutcome::Paid, open->words};
     // The receipts of the reception day follow the visit's amounts. A closing of
     // their day holds the correction only by money that still stands under it:
     // money given back since holds nothing, whatever day it moved on.
@@ -535,8 +535,8 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
         if (receipts.RCPTYP[i].trimmed() == QLatin1String("Y"))
             return {BurdenOutcome::Paid, kPaidReason + QStringLiteral("\r\n\r\n") + kPaidWhatToDo};
     const IMRESVMTRow v = held.row();
-    if (const QString why = hel010BurdenRefusal(v, k); !why.isEmpty())
-        return {BurdenOutcome::Refused, why};
+    if (const std::optional<qvs::Refused> why = hel010BurdenRefusal(v, k))
+        return {BurdenOutcome::Refused, why->words};
 
     // Stored first: the items are priced by the visit's burden.
     RIMRESVMT().UpdateCustomerType(k, workplaceBears ? QStringLiteral("Y") : QStringLiteral("N"));
@@ -573,14 +573,20 @@ BurdenResult RecomputeBurden(const CorrectionRow& row, bool workplaceBears, cons
         // The reception's money rows follow: its amounts reversed, then the new ones.
         const qint64 cad = fmt::Whole(v.CADAMT), pad = fmt::Whole(v.PADAMT), iad = fmt::Whole(v.IADAMT);
         const auto charge = [&](const QString& remark, qint64 sign, qint64 P, qint64 C, qint64 I) {
-            IMMAGAMTRow m = vpkg::ChargeRow(k, today, QStringLiteral("B"), v.INSUNO, v.PKGCOD, v.CUSTCD, remark);
-            m.PKGAMT = QString::number(sign * P);
-            m.CSTAMT = QString::number(sign * C);
-            m.INSAMT = QString::number(sign * I);
-            m.CADAMT = QString::number(sign * cad);
-            m.PADAMT = QString::number(sign * pad);
-            m.IADAMT = QString::number(sign * iad);
-            return m;
+            return desk::ChargeRow(k, {.ORDDAT = today,
+                                       .STATUS = QStringLiteral("B"),
+                                       .INSUNO = v.INSUNO,
+                                       .PKGCOD = v.PKGCOD,
+                                       .PKGAMT = sign * P,
+                                       .CSTAMT = sign * C,
+                                       .INSAMT = sign * I,
+                                       .CADAMT = sign * cad,
+                                       .PADAMT = sign * pad,
+                                       .ADDTYP = QStringLiteral("N"),
+                                       .CUSTCD = v.CUSTCD,
+                                       .REMARK = remark,
+                                       .RCPTYP = QStringLiteral("N"),
+                                       .IADAMT = sign * iad});
         };
         RIMMAGAMT().InsertWithNextOrderNumbers({charge(QStringLiteral("접수취소자료"), -1, oldP, oldC, oldI),
                                                 charge(QStringLiteral("접수자료"), 1, a->P, a->C, a->I)});

@@ -11,7 +11,6 @@
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/OnceEach.h"
 #include "app/kit/Radios.h"
@@ -19,6 +18,7 @@
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -467,7 +467,8 @@ void THEL010F1::findExamineeRow(StringGrid* g)
 
 void THEL010F1::bbt_patClick()
 {
-    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+    if (kit::PickExaminee(this, ui->ed_pat,
+                          {.name = ui->pn_pat, .residentNo = ui->pn_res, .sex = ui->pn_sex, .age = ui->pn_age}))
         bbt_SelectClick();
 }
 

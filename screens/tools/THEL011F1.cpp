@@ -292,7 +292,7 @@ void THEL011F1::bbt_excelClick()
                           QStringLiteral(" ~ ") + ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
                           QStringLiteral(" 검진일정현황");
     // Every cell as text; the title in row 1, column 4, the header row in row 4; shown columns only.
-    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{title});
+    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{.title = title});
 }
 
 void THEL011F1::bbt_custcdClick()

@@ -482,7 +482,7 @@ void THEL020F1::bbt_excelClick()
     const bool first = ui->PageControl1->currentIndex() == 0;
     // The title in row 1, column 4; the header row in row 4, the rows below it; shown columns only.
     ExportListToExcel(this, report::RowSource::fromGrid(first ? *ui->AdvStringGrid1 : *ui->AdvStringGrid2),
-                      ListSheet{first ? QStringLiteral("전달사항") : QStringLiteral("검진현황")});
+                      ListSheet{.title = first ? QStringLiteral("전달사항") : QStringLiteral("검진현황")});
 }
 
 void THEL020F1::bbt_custcdClick()

@@ -8,12 +8,12 @@
 #include "app/kit/BusyCursor.h"
 #include "app/kit/SaveOrTell.h"
 #include "app/kit/FilterStrip.h"
-#include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
@@ -434,9 +434,12 @@ void THEL060F1::bbt_insertClick()
         } else {
             QList<VisitKey> keys;
             for (int r : rows)
-                keys.append({g->cells(col(Hel060Visit::PATNUM), r), g->cells(col(Hel060Visit::EXMDAT), r),
-                             g->cells(col(Hel060Visit::EXMSBK), r), g->cells(col(Hel060Visit::EXMTYP), r),
-                             g->cells(col(Hel060Visit::EXMKND), r), g->cells(col(Hel060Visit::KeySeq), r)});
+                keys.append({.PATNUM = g->cells(col(Hel060Visit::PATNUM), r),
+                             .EXMDAT = g->cells(col(Hel060Visit::EXMDAT), r),
+                             .EXMSBK = g->cells(col(Hel060Visit::EXMSBK), r),
+                             .EXMTYP = g->cells(col(Hel060Visit::EXMTYP), r),
+                             .EXMKND = g->cells(col(Hel060Visit::EXMKND), r),
+                             .EXMSEQ = g->cells(col(Hel060Visit::KeySeq), r)});
             hel060::SaveSubsidy(keys, radioIndex(ui->rg_natit2) == 0 ? "Y" : "N", progress);
         }
     });

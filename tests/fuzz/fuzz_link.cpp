@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     specx::ReplyRefusal(value);
     const QString singleBytes = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
     // Every text the check lets through is one the code page carries.
-    if (specx::ReplyRefusal(singleBytes).isEmpty())
+    if (!specx::ReplyRefusal(singleBytes))
         FUZZ_REQUIRE(cp949::firstUnencodable(singleBytes).isEmpty());
     return 0;
 }

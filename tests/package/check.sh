@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package scripts/package.sh made of a build (ctest's Package.Build):
 #   tests/package/check.sh CHECK BUILD_DIR
-# CHECK: Lintian, Contents, Depends, Start (the program of the extracted package on a
-# fresh home), InstalledRoot (installed with dpkg into a temporary root over an older
-# version: the server command and the program from there).
+# CHECK: Lintian, Contents, Depends, Hardening (the program compiled as Debian compiles
+# its packages), Start (the program of the extracted package on a fresh home),
+# InstalledRoot (installed with dpkg into a temporary root over an older version: the
+# server command and the program from there).
 set -euo pipefail
 check="$1"
 build="$(cd "$2" && pwd)"
@@ -39,15 +40,19 @@ start_to_login() {
 
 case "$check" in
 Lintian)
-  # Errors fail; warnings and notes are shown.
-  lintian --fail-on error --tag-display-limit 0 "$deb" | tee "$work/lintian" || fail "lintian reports an error"
+  # Errors and warnings fail, and of the notes those of a program built without
+  # Debian's hardening; the other notes are shown.
+  lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" | tee "$work/lintian" ||
+    fail "lintian reports an error or a warning"
+  ! grep -E '^[EWI]: qvs: hardening-' "$work/lintian" || fail "lintian finds the program built without hardening"
   ;;
 
 Contents)
   dpkg-deb --contents "$deb" >"$work/contents"
   cat "$work/contents"
   for f in ./usr/bin/qvs ./usr/share/qvs/server-db.sh ./usr/share/applications/qvs.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/qvs.svg ./usr/share/doc/qvs/copyright ./usr/share/doc/qvs/changelog.gz ./usr/share/man/man1/qvs.1.gz; do
+    ./usr/share/icons/hicolor/scalable/apps/qvs.svg ./usr/share/doc/qvs/copyright ./usr/share/doc/qvs/changelog.gz \
+    ./usr/share/doc/qvs/README.md.gz ./usr/share/man/man1/qvs.1.gz; do
     grep -q " $f\$" "$work/contents" || fail "the package holds no $f"
   done
   # Every file in the package's own folders (or the desktop's shared ones), owned by root.
@@ -65,6 +70,19 @@ Contents)
   # The server's command is the checkout's, as the README's steps run it.
   dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/qvs/server-db.sh | cmp - "$source/scripts/server-db.sh" ||
     fail "the package's server-db.sh is not scripts/server-db.sh"
+  # The guide is the checkout's README, and the manual page says where it is.
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/qvs/README.md.gz | gzip -dc | cmp - "$source/README.md" ||
+    fail "the package's README.md.gz is not the checkout's README.md"
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/qvs.1.gz | gzip -dc >"$work/qvs.1"
+  grep -q '^\.I /usr/share/doc/qvs/README\.md\.gz$' "$work/qvs.1" ||
+    fail "the manual page does not name /usr/share/doc/qvs/README.md.gz"
+  # The copyright file in Debian's machine-readable form: the project's copyright (years
+  # and holder) and licence, for every file.
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/qvs/copyright >"$work/copyright"
+  cat "$work/copyright"
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$work/copyright" &&
+    grep -qx 'Files: \*' "$work/copyright" && grep -qE '^Copyright: [0-9]{4}(-[0-9]{4})? \S' "$work/copyright" &&
+    grep -qE '^License: \S' "$work/copyright" || fail "the copyright file names no copyright or licence of every file"
   # The menu entry: a Korean name, the shipped program and icon.
   dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/qvs.desktop >"$work/qvs.desktop"
   grep -qx 'Name=QVS 건강검진' "$work/qvs.desktop" || fail "the menu entry's name is not Korean"
@@ -108,6 +126,25 @@ Depends)
     owner="$(dpkg -S "$file" 2>/dev/null)" || fail "no package holds $file"
     grep -qx "${owner%%:*}" <<<"$names" || fail "Depends does not name ${owner%%:*}, the package of $file"
   done
+  ;;
+
+Hardening)
+  # What dpkg-buildflags' hardening gives the program: a position-independent program,
+  # its relocations read-only (relro) and bound at its start (bindnow), fortified
+  # functions and the stack protector.
+  dpkg-deb -x "$deb" "$work/root"
+  program="$work/root/usr/bin/qvs"
+  # Read whole first: grep -q ends early, and pipefail would take readelf's broken pipe for a failure.
+  readelf -hlW "$program" >"$work/headers"
+  readelf -dW "$program" >"$work/dynamic"
+  readelf --dyn-syms -W "$program" >"$work/symbols"
+  grep -qE 'Type: +DYN' "$work/headers" || fail "the program is not position-independent (PIE)"
+  grep -qE '\(FLAGS_1\).*\bPIE\b' "$work/dynamic" || fail "the program is not marked PIE"
+  grep -q 'GNU_RELRO' "$work/headers" || fail "the program has no read-only relocations (relro)"
+  grep -qE '\(BIND_NOW\)|\(FLAGS_1\).*\bNOW\b' "$work/dynamic" ||
+    fail "the program's symbols are not bound at its start (bindnow)"
+  grep -qE ' __[a-z_]+_chk(@|$)' "$work/symbols" || fail "the program calls no fortified function"
+  grep -q ' __stack_chk_fail' "$work/symbols" || fail "the program has no stack protector"
   ;;
 
 Start)

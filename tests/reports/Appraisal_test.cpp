@@ -17,24 +17,136 @@ QList<Band> hraFixtureBands()
 {
     return {
         // Smoking by band type, no value.
-        {"HRA", "H05", "1", "1", "1.0", "", "", "", ""},
-        {"HRA", "H05", "2", "2", "1.5", "", "", "", ""},
-        {"HRA", "H05", "3", "3", "2.0", "", "", "", ""},
-        {"HRA", "H05", "4", "3", "2.5", "0", "20", "", ""},   // current smoker with a count
-        {"HRB", "H05", "1", "3", "1.8", "", "", "", ""},
-        {"HRE", "H05", "1", "3", "3.0", "", "", "", ""},
+        {.GRPCOD = "HRA",
+         .HRACOD = "H05",
+         .HRASEQ = "1",
+         .HRATYP = "1",
+         .VALUE1 = "1.0",
+         .VALUE2 = "",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRA",
+         .HRACOD = "H05",
+         .HRASEQ = "2",
+         .HRATYP = "2",
+         .VALUE1 = "1.5",
+         .VALUE2 = "",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRA",
+         .HRACOD = "H05",
+         .HRASEQ = "3",
+         .HRATYP = "3",
+         .VALUE1 = "2.0",
+         .VALUE2 = "",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRA",
+         .HRACOD = "H05",
+         .HRASEQ = "4",
+         .HRATYP = "3",
+         .VALUE1 = "2.5",
+         .VALUE2 = "0",
+         .VALUE3 = "20",
+         .VALUE4 = "",
+         .VALUE5 = ""},  // current smoker with a count
+        {.GRPCOD = "HRB",
+         .HRACOD = "H05",
+         .HRASEQ = "1",
+         .HRATYP = "3",
+         .VALUE1 = "1.8",
+         .VALUE2 = "",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRE",
+         .HRACOD = "H05",
+         .HRASEQ = "1",
+         .HRATYP = "3",
+         .VALUE1 = "3.0",
+         .VALUE2 = "",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
         // Pressure: first and second range.
-        {"HRA", "H02", "1", "1", "1.2", "130", "139", "85", "89"},
-        {"HRB", "H02", "1", "", "1.4", "140", "159", "90", "99"},
+        {.GRPCOD = "HRA",
+         .HRACOD = "H02",
+         .HRASEQ = "1",
+         .HRATYP = "1",
+         .VALUE1 = "1.2",
+         .VALUE2 = "130",
+         .VALUE3 = "139",
+         .VALUE4 = "85",
+         .VALUE5 = "89"},
+        {.GRPCOD = "HRB",
+         .HRACOD = "H02",
+         .HRASEQ = "1",
+         .HRATYP = "",
+         .VALUE1 = "1.4",
+         .VALUE2 = "140",
+         .VALUE3 = "159",
+         .VALUE4 = "90",
+         .VALUE5 = "99"},
         // Glucose, overlapping bands: band 1 wins.
-        {"HRB", "H03", "1", "", "1.3", "100", "125", "", ""},
-        {"HRB", "H03", "2", "", "9.9", "110", "200", "", ""},
+        {.GRPCOD = "HRB",
+         .HRACOD = "H03",
+         .HRASEQ = "1",
+         .HRATYP = "",
+         .VALUE1 = "1.3",
+         .VALUE2 = "100",
+         .VALUE3 = "125",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRB",
+         .HRACOD = "H03",
+         .HRASEQ = "2",
+         .HRATYP = "",
+         .VALUE1 = "9.9",
+         .VALUE2 = "110",
+         .VALUE3 = "200",
+         .VALUE4 = "",
+         .VALUE5 = ""},
         // A band below 1 and one that is no number.
-        {"HRG", "H04", "1", "", "0.5", "18.5", "40", "", ""},
-        {"HRH", "H04", "1", "", "x", "18.5", "40", "", ""},
+        {.GRPCOD = "HRG",
+         .HRACOD = "H04",
+         .HRASEQ = "1",
+         .HRATYP = "",
+         .VALUE1 = "0.5",
+         .VALUE2 = "18.5",
+         .VALUE3 = "40",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRH",
+         .HRACOD = "H04",
+         .HRASEQ = "1",
+         .HRATYP = "",
+         .VALUE1 = "x",
+         .VALUE2 = "18.5",
+         .VALUE3 = "40",
+         .VALUE4 = "",
+         .VALUE5 = ""},
         // Hepatitis B by exact value; a band numbered 0 never matches.
-        {"HRG", "H10", "1", "", "3.0", "+", "", "", ""},
-        {"HRG", "H10", "0", "", "7.0", "+", "", "", ""},
+        {.GRPCOD = "HRG",
+         .HRACOD = "H10",
+         .HRASEQ = "1",
+         .HRATYP = "",
+         .VALUE1 = "3.0",
+         .VALUE2 = "+",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
+        {.GRPCOD = "HRG",
+         .HRACOD = "H10",
+         .HRASEQ = "0",
+         .HRATYP = "",
+         .VALUE1 = "7.0",
+         .VALUE2 = "+",
+         .VALUE3 = "",
+         .VALUE4 = "",
+         .VALUE5 = ""},
     };
 }
 
@@ -152,7 +264,15 @@ TEST(Appraisal, FaultsNeitherStopNorPoisonTheTotals)
 {
     // A group whose sum is 0 adds no share: +0.5 and -0.5 cancel in HRG.
     QList<Band> bands = hraFixtureBands();
-    bands << Band{"HRG", "H05", "1", "3", "1.5", "", "", "", ""};
+    bands << Band{.GRPCOD = "HRG",
+                  .HRACOD = "H05",
+                  .HRASEQ = "1",
+                  .HRATYP = "3",
+                  .VALUE1 = "1.5",
+                  .VALUE2 = "",
+                  .VALUE3 = "",
+                  .VALUE4 = "",
+                  .VALUE5 = ""};
     Input in = hraSmoker();
     in.fixed = {{"HA003", "22"}};
     Result r = Appraise(in, BandTable(bands));
@@ -367,15 +487,21 @@ TEST(NoticeRules, ScoresClassesAndGrades)
 
     using L = notice::JudgementLine;
     EXPECT_EQ(notice::GradeBoxes({}), QStringList({"a"}));
-    EXPECT_EQ(notice::GradeBoxes({L{"D2", "x", "", ""}}), QStringList({"c", "d2"}));
-    EXPECT_EQ(notice::GradeBoxes({L{"R1", "x", "", ""}}), QStringList());
+    EXPECT_EQ(notice::GradeBoxes({L{.JUGTYP = "D2", .JUGNME = "x", .JUGTXT = "", .RSLTYP = ""}}),
+              QStringList({"c", "d2"}));
+    EXPECT_EQ(notice::GradeBoxes({L{.JUGTYP = "R1", .JUGNME = "x", .JUGTXT = "", .RSLTYP = ""}}), QStringList());
     // The README's 판정코드: a general finding that calls a second round is R2, and ticks its box.
-    EXPECT_EQ(notice::GradeBoxes({L{"R2", "질환의심", "", ""}}), QStringList({"r"}));
-    EXPECT_EQ(notice::GradeBoxes({L{"R", "질환의심", "", ""}}), QStringList());
-    EXPECT_EQ(notice::GradeBoxes({L{"B", "x", "", "Q"}, L{"C", "y", "", "Q"}}), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(notice::NoticeLine(L{"B", "고지혈증", "식이조절", ""}), "[B] ▷ 고지혈증  ▶ 식이조절");
-    EXPECT_EQ(notice::NoticeLine(L{"B", "소견", "", "Q"}), "◈ 소견");
-    EXPECT_EQ(notice::OlderGradeBoxes({L{"D2", "x", "", ""}}), QStringList({"r1", "d2"}));
+    EXPECT_EQ(notice::GradeBoxes({L{.JUGTYP = "R2", .JUGNME = "질환의심", .JUGTXT = "", .RSLTYP = ""}}),
+              QStringList({"r"}));
+    EXPECT_EQ(notice::GradeBoxes({L{.JUGTYP = "R", .JUGNME = "질환의심", .JUGTXT = "", .RSLTYP = ""}}), QStringList());
+    EXPECT_EQ(notice::GradeBoxes({L{.JUGTYP = "B", .JUGNME = "x", .JUGTXT = "", .RSLTYP = "Q"},
+                                  L{.JUGTYP = "C", .JUGNME = "y", .JUGTXT = "", .RSLTYP = "Q"}}),
+              QStringList({"a", "b", "c"}));
+    EXPECT_EQ(notice::NoticeLine(L{.JUGTYP = "B", .JUGNME = "고지혈증", .JUGTXT = "식이조절", .RSLTYP = ""}),
+              "[B] ▷ 고지혈증  ▶ 식이조절");
+    EXPECT_EQ(notice::NoticeLine(L{.JUGTYP = "B", .JUGNME = "소견", .JUGTXT = "", .RSLTYP = "Q"}), "◈ 소견");
+    EXPECT_EQ(notice::OlderGradeBoxes({L{.JUGTYP = "D2", .JUGNME = "x", .JUGTXT = "", .RSLTYP = ""}}),
+              QStringList({"r1", "d2"}));
     EXPECT_EQ(notice::HistoryFlag("2222222", false), "무");
     EXPECT_EQ(notice::HistoryFlag("0000000", false), "무");
     EXPECT_EQ(notice::HistoryFlag("2212222", false), "유");

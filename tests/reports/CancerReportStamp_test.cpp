@@ -23,7 +23,10 @@ protected:
     }
     static StampTarget target(const char* noticeDate, QList<StampTarget::Organ> organs)
     {
-        StampTarget t{1, {"K1", "20250310", "1", "A", "04", "1"}, QStringLiteral("홍길동"), QLatin1String(noticeDate)};
+        StampTarget t{.gridRow = 1,
+                      .key = {"K1", "20250310", "1", "A", "04", "1"},
+                      .name = QStringLiteral("홍길동"),
+                      .noticeDate = QLatin1String(noticeDate)};
         t.ORDDAT = "20250310";
         t.organs = organs;
         t.firstPrintOnly = true;

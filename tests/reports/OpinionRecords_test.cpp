@@ -109,10 +109,11 @@ TEST_P(OpinionRecords, RemarkIsStoredOnTheLineOfItsOwnRoundAndDate)
         bool stored;
     };
     const Case cases[] = {
-        {{p01, "1", "20250305", "JR"}, true},  // the second round's JR keeps its own remark
-        {{p02Third(), "3", "20250328", "J4"}, true},
-        {{p01, "2", "20250305", "JR"}, false},  // a round on another line's date
-        {{p01, "1", "20250305", "JZ"}, false},
+        {{.visit = p01, .round = "1", .ORDDAT = "20250305", .JUGCOD = "JR"},
+         true},  // the second round's JR keeps its own remark
+        {{.visit = p02Third(), .round = "3", .ORDDAT = "20250328", .JUGCOD = "J4"}, true},
+        {{.visit = p01, .round = "2", .ORDDAT = "20250305", .JUGCOD = "JR"}, false},  // a round on another line's date
+        {{.visit = p01, .round = "1", .ORDDAT = "20250305", .JUGCOD = "JZ"}, false},
     };
     for (const Case& k : cases)
         EXPECT_EQ(op::StoreRemark(k.line, QString::fromUtf8(" 퇴사 ")), k.stored) << k.line.JUGCOD.toStdString();
@@ -248,7 +249,10 @@ TEST_P(OpinionRecords, PreparedReadsGiveTheRowsOfTheReadsOneTargetAtATime)
     // What was read for a build is not kept past it: a remark stored after it is read.
     op::RecordSource src;
     (void)op::BuildOpinion(orFilter("02"), src);
-    const op::FindingLineKey p07{{"P07", exmdatOf("02", "0318"), "1", "1", "02", "1"}, "1", "20250318", "J1"};
+    const op::FindingLineKey p07{.visit = {"P07", exmdatOf("02", "0318"), "1", "1", "02", "1"},
+                                 .round = "1",
+                                 .ORDDAT = "20250318",
+                                 .JUGCOD = "J1"};
     ASSERT_TRUE(op::StoreRemark(p07, "stored after"));
     EXPECT_EQ(src.remark(p07.day(), "J1"), "stored after");
 }

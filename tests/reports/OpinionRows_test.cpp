@@ -232,8 +232,10 @@ TEST(OpinionRows, CurrentLayoutsNormaliseClassBAndCountItemLines)
     src.found = QList<op::OpinionTarget>{t};
     src.lines["P1"] = {opLine("1", "B", "J1", opU("경계")), opLine("1", "C1", "J2", opU("빈혈")),
                        opLine("1", "D1", "J3", opU("간질환"))};
-    src.items["1|J2"] = {{"E1", "11.0", "N", opU("혈색소")}, {"E2", "", "T", opU("소견")},
-                         {"E3", "30", "N", opU("헤마토크릿")}, {"E4", "3", "N", opU("적혈구")}};
+    src.items["1|J2"] = {{.EXMCOD = "E1", .RESLT1 = "11.0", .RSLTYP = "N", .EXMNME = opU("혈색소")},
+                         {.EXMCOD = "E2", .RESLT1 = "", .RSLTYP = "T", .EXMNME = opU("소견")},
+                         {.EXMCOD = "E3", .RESLT1 = "30", .RSLTYP = "N", .EXMNME = opU("헤마토크릿")},
+                         {.EXMCOD = "E4", .RESLT1 = "3", .RSLTYP = "N", .EXMNME = opU("적혈구")}};
     src.care["1|J2"] = QStringList{opU("추적관찰"), opU("보호구착용")};
     const op::OpinionDocument doc = op::BuildOpinion(opFilter(), src);
     ASSERT_EQ(doc.rows.size(), 3);
@@ -418,7 +420,7 @@ TEST(OpinionFindings, NoLineShowsTheNormalRowWithoutAKey)
 TEST(OpinionRows, YearMustBeFourDigits)
 {
     for (const char* good : {"2026", " 2025 "})
-        EXPECT_TRUE(op::YearRefusal(good).isEmpty()) << good;
+        EXPECT_FALSE(op::YearRefusal(good)) << good;
     for (const char* bad : {"", "26", "20256", "20a6", "２０２６"})
         EXPECT_EQ(op::YearRefusal(QString::fromUtf8(bad)), opU("적용년도를 네 자리 숫자로 입력하십시오.")) << bad;
 }

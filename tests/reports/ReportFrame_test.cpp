@@ -5,6 +5,7 @@
 #include "reports/ItemNotices.h"
 #include "reports/SchoolSheetReads.h"
 #include "support/DbFixture.h"
+#include "support/Refusals.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -96,7 +97,7 @@ TEST(ReportFrame, QueriesRefuseWithoutTheWorkplaceTheyNeed)
         {"PRN120F1", later, false, "", "", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WorkplaceRefusal(FrameOf(c.screen), day, c.to, c.examinee, c.code, c.name),
+        EXPECT_EQ(wordsOf(WorkplaceRefusal(FrameOf(c.screen), day, c.to, c.examinee, c.code, c.name)),
                   QString::fromUtf8(c.refusal))
             << c.screen << " " << c.code;
     EXPECT_EQ(ListFrom(FrameOf("PRN090F1"), day, true), day.addDays(-365));

@@ -90,14 +90,15 @@ TEST(SchoolSheetRules, BloodTypeTheSameInEitherOrder)
 TEST(SchoolSheetRules, JudgementMemosOfTheStudentPageAndTheDormitorySheet)
 {
     const QList<ss::JudgementLine> lines = {
-        {"OY101", "B", "고지혈증", "식이 조절"},
-        {"OY501", "C", "충치", "치과 진료"},
+        {.pkgcod = "OY101", .jugtyp = "B", .jugnme = "고지혈증", .jugtxt = "식이 조절"},
+        {.pkgcod = "OY501", .jugtyp = "C", .jugnme = "충치", .jugtxt = "치과 진료"},
     };
     const ss::StudentMemos m = ss::StudentJudgementMemos(lines);
     EXPECT_EQ(m.opinion, QStringList{"◈ 고지혈증"});
     EXPECT_EQ(m.home, (QStringList{"◈ 식이 조절", "◈ 치과 진료"}));
 
-    const ss::StudentMemos oral = ss::StudentJudgementMemos({{"OY502", "C", "치석", ""}});
+    const ss::StudentMemos oral =
+        ss::StudentJudgementMemos({{.pkgcod = "OY502", .jugtyp = "C", .jugnme = "치석", .jugtxt = ""}});
     EXPECT_EQ(oral.opinion, QStringList{"건강건진결과 특이소견은 없습니다."});
     EXPECT_EQ(oral.home, QStringList{"◈ "});
     EXPECT_EQ(ss::StudentJudgementMemos({}).opinion, QStringList{"건강건진결과 특이소견은 없습니다."});

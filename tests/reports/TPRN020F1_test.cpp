@@ -161,7 +161,7 @@ protected:
     {
         StringGrid* g = grid(w);
         g->setCurrentCell(first, 1);
-        g->setSelectionRect({0, first, 15, last});
+        g->setSelectionRect({.left = 0, .top = first, .right = 15, .bottom = last});
         QMetaObject::invokeMethod(w, "AdvStringGrid1MouseDown", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0),
                                   Q_ARG(int, first), Q_ARG(int, 1));
         QMetaObject::invokeMethod(w, "AdvStringGrid1MouseUp", Q_ARG(int, Qt::LeftButton), Q_ARG(int, 0),
@@ -282,7 +282,7 @@ TEST_P(ResultReport, FilterStripKeysPanelsAndGridRelease)
 
     // A release over the grid marks the rows selected, after the grid's own handling.
     g->setCurrentCell(1, 1);
-    g->setSelectionRect({0, 1, 15, 3});
+    g->setSelectionRect({.left = 0, .top = 1, .right = 15, .bottom = 3});
     const QPointF at(5, g->rowViewportPosition(3) + 2);
     QMouseEvent release(QEvent::MouseButtonRelease, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);

@@ -28,8 +28,12 @@ QList<xo::XrayReading> xrReadings(int n)
 {
     QList<xo::XrayReading> out;
     for (int i = 0; i < n; ++i)
-        out.append({QStringLiteral("P%1").arg(i + 1), QStringLiteral("name%1").arg(i + 1), "M", "40", "D-A",
-                    QStringLiteral("text%1").arg(i + 1)});
+        out.append({.PATNUM = QStringLiteral("P%1").arg(i + 1),
+                    .PATNME = QStringLiteral("name%1").arg(i + 1),
+                    .sex = "M",
+                    .age = "40",
+                    .JUGTYP = "D-A",
+                    .text = QStringLiteral("text%1").arg(i + 1)});
     return out;
 }
 

@@ -1,8 +1,8 @@
 // The desk: the examinee registered, reserved and received, the added item, the payments.
 #include "road/FirstDay.h"
 
-#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QAbstractButton>

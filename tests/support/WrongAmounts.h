@@ -2,8 +2,8 @@
 // The amounts a clerk gets wrong into a money field of a screen, typed key by key
 // or pasted with Ctrl+V, and what the field must make of each: refused at once in
 // the words of what was wrong, never showing a number the clerk did not type.
-#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

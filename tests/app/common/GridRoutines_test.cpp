@@ -74,7 +74,7 @@ TEST(GridClearing, GrowsAOneRowGridAndLeavesAnEmptyGridEmpty)
 TEST(GridMarks, MarkCountAndSwapRows)
 {
     StringGrid grid(31, 6);
-    grid.setSelectionRect({0, 2, 30, 3});
+    grid.setSelectionRect({.left = 0, .top = 2, .right = 30, .bottom = 3});
     for (int r = 0; r < 6; ++r)
         SetGridMark(&grid, 0, r, r == 5);
     MarkSelectedGridRows(&grid, 0);

@@ -123,7 +123,8 @@ TEST(ExcelExport, ResidentNumbersOfTheNamedColumnsAreMaskedBelowTheHeading)
     EXPECT_EQ(readCells(whole).value("D4"), "8001011234567");
 
     const QString list = dir.filePath("list.xlsx");
-    ASSERT_TRUE(WriteListWorkbook(WithResidentsMasked(report::RowSource::fromGrid(g), {1}), {"명단", {}}, list));
+    ASSERT_TRUE(WriteListWorkbook(WithResidentsMasked(report::RowSource::fromGrid(g), {1}),
+                                  {.title = "명단", .titleColumn = {}}, list));
     const QMap<QString, QString> rows = readCells(list);
     EXPECT_EQ(rows.value("B4"), "주민등록번호");
     EXPECT_EQ(rows.value("B5"), "800101-1******");
@@ -150,9 +151,9 @@ TEST(ExcelExport, SheetsAreWrittenInTheirOrderUnderTheirNames)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("three.xlsx");
-    ASSERT_TRUE(excel::WriteSheets(file, {{"일반", {{1, 4, "첫째"}, {8, 1, "'0012"}}},
-                                          {"특수", {{2, 2, "1,234"}}},
-                                          {"현황", {}}}));
+    ASSERT_TRUE(excel::WriteSheets(file, {{.name = "일반", .cells = {{1, 4, "첫째"}, {8, 1, "'0012"}}},
+                                          {.name = "특수", .cells = {{2, 2, "1,234"}}},
+                                          {.name = "현황", .cells = {}}}));
     EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{{"D1", "첫째"}, {"A8", "'0012"}}));
     EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"B2", "1234"}}));
     EXPECT_TRUE(readCells(file, 3).isEmpty());
@@ -287,7 +288,7 @@ TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
         {5, 2, "2.2"},           {5, 3, "800101-1234567"}, {6, 1, "3,000"},    {6, 2, "10.15"},
         {6, 3, "9002022345678"}, {7, 1, "1,000"},          {7, 2, "3.1"},      {7, 3, "한국전자 910720-2234566"},
     };
-    excel::Sheet list{{}, cells, 0, {2}};
+    excel::Sheet list{.name = {}, .cells = cells, .fitFromRow = 0, .textColumns = {2}};
     ASSERT_TRUE(excel::WriteSheets(file, {list}));
     QMap<QString, xlsx::Cell> sheet = xlsx::readSheet(file);
     EXPECT_TRUE(sheet.value("A5").number);
@@ -299,7 +300,8 @@ TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
     EXPECT_EQ(sheet.value("C6").text, "900202-2******");
     EXPECT_EQ(sheet.value("C7").text, "한국전자 910720-2******");
 
-    excel::Sheet peer{{}, cells, 0, {2}, excel::Recipient::Peer};
+    excel::Sheet peer{
+        .name = {}, .cells = cells, .fitFromRow = 0, .textColumns = {2}, .recipient = excel::Recipient::Peer};
     ASSERT_TRUE(excel::WriteSheets(file, {peer}));
     sheet = xlsx::readPeerSheet(file);
     EXPECT_EQ(sheet.value("C5").text, "800101-1234567");
@@ -310,7 +312,7 @@ TEST(SheetCells, TextColumnsStayTextAndAListHoldsNoWholeResidentNumber)
         report::RowSource::fromRows({{"1", "x", "2.2", "5,000"}, {"2", "y", "3.4", "1,000"}}, {"순번", "-", "단말기", "금액"});
     report::RowSource shown = rows;
     shown.setShownColumns({0, 2, 3});
-    ASSERT_TRUE(WriteListWorkbook(shown, {"목록", 4, {2}}, file));
+    ASSERT_TRUE(WriteListWorkbook(shown, {.title = "목록", .titleColumn = 4, .textColumns = {2}}, file));
     sheet = xlsx::readSheet(file);
     EXPECT_TRUE(sheet.value("A5").number);
     EXPECT_FALSE(sheet.value("B5").number);
@@ -401,7 +403,7 @@ TEST(SheetWidths, EveryCellShowsWholeInTheColumnsTheSheetIsGiven)
     g.setRow(0, {"검진일자", "성명", "주민등록번호"});
     g.setRow(1, {"2025-04-15", "김수납", "800101-1234567"});
     const QString list = dir.filePath("list.xlsx");
-    ASSERT_TRUE(WriteListWorkbook(report::RowSource::fromGrid(g), {title}, list));
+    ASSERT_TRUE(WriteListWorkbook(report::RowSource::fromGrid(g), {.title = title}, list));
     const std::optional<readback::Book> listed = readback::read(list);
     ASSERT_TRUE(listed);
     EXPECT_EQ(readback::cutCells(*listed).join(u'\n'), "");

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -155,14 +156,15 @@ protected:
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
     // A workstation's start on its own configuration file.
-    std::optional<qvs::StartupError> start(const QString& config, QString* notice, QString* printed = nullptr)
+    std::optional<qvs::StartupError> start(const QString& config, QString* notice, QString* printed = nullptr,
+                                           QList<qvs::FailureText>* warnings = nullptr)
     {
         db::Databases::clear();
         qvs::Config::reset();
         qputenv("QVS_CONFIG", QFile::encodeName(config));
         QString out;
         QTextStream stream(&out);
-        auto e = qvs::prepareStart(stream, notice);
+        auto e = qvs::prepareStart(stream, notice, warnings);
         stream.flush();
         if (printed)
             *printed = out;
@@ -426,6 +428,7 @@ TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
     const QString plain = name("plain");
     databases << plain;
     admin("CREATE DATABASE " + plain + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
+    admin("ALTER DATABASE " + plain + " SET timezone TO 'Asia/Seoul'");  // only the ctype is wrong
     const QString config = dir.filePath("qvs.conf");
     write(config, "[General]\nDataFolder=" + QFile::encodeName(dir.filePath("data")) +
                       "\n[QVSOCSD]\nEngine=postgresql\nCreateSchema=true\nHost=" + host.toUtf8() + "\nPort=" +
@@ -457,11 +460,70 @@ TEST_F(ClinicServer, AStartOnADatabaseWhoseCtypeMissesHangulSaysSoOnce)
     EXPECT_EQ(told[0].second, w);
 }
 
+// A database made before the server command set a time zone takes the server's: every start says so,
+// in a box and on the error output, until the command, run again, gives it the clinic's.
+TEST_F(ClinicServer, AStartOnADatabaseWithoutAZoneOfItsOwnSaysSoUntilTheCommandGivesItOne)
+{
+    const QString database = name("db"), role = name("role");
+    const CommandRun made = serverDb(database, role);
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    QString notice;
+    startFirstWorkstation(dir.filePath("first.conf"), made.out.toUtf8(), &notice);
+    if (HasFatalFailure())
+        return;
+    admin("ALTER DATABASE " + database + " RESET timezone");
+    const QString serverZone = admin("SHOW TimeZone", database);
+    ASSERT_FALSE(serverZone.isEmpty());
+    ASSERT_NE(serverZone, "Asia/Seoul") << "the test server's own zone is the one a zoneless database shows";
+
+    const CapturedWarnings warnings;
+    QList<std::pair<QString, QString>> told;
+    qvs::setDetailedMessageSink([&](qvs::MessageKind, const QString& text, const QString& details) {
+        told.append({text, details});
+    });
+    db::Databases::clear();
+    qvs::Config::reset();
+    QString out;
+    QTextStream stream(&out);
+    const bool started = qvs::startUp(stream);
+    qvs::setDetailedMessageSink({});
+    ASSERT_TRUE(started);
+    ASSERT_EQ(warnings.lines().size(), 1) << warnings.lines().join("\n").toStdString();
+    const QString& w = warnings.lines().front();
+    EXPECT_TRUE(w.contains(database) && w.contains("no time zone of its own") && w.contains(serverZone) &&
+                w.contains("/usr/share/qvs/server-db.sh"))
+        << w.toStdString();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].first.contains("시간대가 정해져 있지 않아") && told[0].first.contains(serverZone) &&
+                told[0].first.contains(qvs::now().toString("yyyy-MM-dd ")) &&
+                told[0].first.contains("/usr/share/qvs/server-db.sh"))
+        << told[0].first.toStdString();
+    EXPECT_EQ(told[0].second, w);
+    // The day and time it takes are the server's zone's, as the box says.
+    EXPECT_EQ(qvs::now().offsetFromUtc(),
+              QTimeZone(serverZone.toUtf8()).offsetFromUtc(QDateTime::currentDateTimeUtc()));
+
+    // The command run again gives it the clinic's zone and says what it did; the next start is silent.
+    const CommandRun again = serverDb(database, role);
+    EXPECT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains("had no time zone of its own (its sessions took the server's, " + serverZone +
+                                   ") and now has Asia/Seoul"))
+        << again.err.toStdString();
+    EXPECT_EQ(again.out, made.out);
+    QList<qvs::FailureText> left;
+    const auto e = start(dir.filePath("first.conf"), &notice, nullptr, &left);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    EXPECT_TRUE(left.isEmpty()) << left.value(0).details.toStdString();
+    EXPECT_EQ(qvs::now().offsetFromUtc(), 9 * 3600);
+    EXPECT_EQ(warnings.lines().size(), 1);
+}
 
 // A cluster made as Debian makes one: the role postgres has no password and logs in by peer on the
 // socket, every other login over TCP by password (scram-sha-256), TLS on with the server's own
-// certificate. The README's server section, command by command. Needs root (runuser) and the
-// server's binaries; fsync off and one small cluster keep it to seconds.
+// certificate, the server's zone UTC, known to postgresql-common's tools (pg_lsclusters,
+// pg_backupcluster) by a configuration folder of its own (PG_CLUSTER_CONF_ROOT). The README's server
+// section, command by command. Needs root (runuser) and the server's binaries; fsync off and one
+// small cluster keep it to seconds.
 class DebianCluster : public ClinicServer {
 protected:
     void SetUp() override
@@ -469,7 +531,8 @@ protected:
         const passwd* pg = getpwnam("postgres");
         QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-        bin = versions.isEmpty() ? QString() : QStringLiteral("/usr/lib/postgresql/%1/bin").arg(versions.last());
+        version = versions.isEmpty() ? QString() : versions.last();
+        bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(version);
         if (getuid() != 0 || !pg || !QFile::exists(bin + "/initdb") || QStandardPaths::findExecutable("openssl").isEmpty() ||
             QStandardPaths::findExecutable("runuser").isEmpty()) {
             if (!qEnvironmentVariable("CI").isEmpty() && getuid() == 0)
@@ -506,12 +569,26 @@ protected:
         }
         r = asPostgres({bin + "/pg_ctl", "-D", data, "-l", cluster.filePath("server.log"), "-w", "-t", "60", "-o",
                         "-p " + port + " -k " + sockets +
-                            " -c listen_addresses=127.0.0.1 -c ssl=on -c fsync=off -c synchronous_commit=off"
-                            " -c full_page_writes=off",
+                            " -c listen_addresses=127.0.0.1 -c ssl=on -c timezone=UTC -c fsync=off"
+                            " -c synchronous_commit=off -c full_page_writes=off",
                         "start"});
         ASSERT_EQ(r.code, 0) << r.err.toStdString() << read(cluster.filePath("server.log")).toStdString();
         started = true;
         host = sockets;
+        // The cluster as postgresql-common knows one: /etc/postgresql/<version>/<name>/ of its own.
+        clusterName = QStringLiteral("qvs_") + suffix;
+        const QString etc = cluster.filePath("etc"), conf = etc + "/" + version + "/" + clusterName;
+        ASSERT_TRUE(QDir().mkpath(conf));
+        write(conf + "/postgresql.conf",
+              QStringLiteral("data_directory = '%1'\nport = %2\nunix_socket_directories = '%3'\n")
+                  .arg(data, port, sockets)
+                  .toUtf8());
+        ASSERT_EQ(asPostgres({"true"}).code, 0);
+        for (const QString& d : {etc, etc + "/" + version, conf, conf + "/postgresql.conf"})
+            ASSERT_EQ(::chown(QFile::encodeName(d).constData(), pg->pw_uid, pg->pw_gid), 0);
+        qputenv("PG_CLUSTER_CONF_ROOT", QFile::encodeName(etc));
+        hadBackupRoot = QFileInfo::exists(kBackupRoot);
+        backups = kBackupRoot + "/" + version + "-" + clusterName;
     }
     void TearDown() override
     {
@@ -523,6 +600,11 @@ protected:
         roles.clear();
         ClinicServer::TearDown();
         asPostgres({bin + "/pg_ctl", "-D", cluster.filePath("data"), "-m", "immediate", "stop"});
+        qunsetenv("PG_CLUSTER_CONF_ROOT");
+        // The dumps of this cluster, and the backups' folder when the test made it.
+        QDir(backups).removeRecursively();
+        if (!hadBackupRoot)
+            QDir().rmdir(kBackupRoot);
     }
     // The README's lines that begin so (after a "cd <folder> && ", in parentheses or not), with this
     // cluster's names in place of the README's: its socket folder, the server's name, the databases, the
@@ -549,9 +631,10 @@ protected:
     // A README line with this cluster's names in place of the README's.
     QString substituted(QString line) const
     {
-        const QString dumpMark = QStringLiteral("\x01");  // put in last: the dump's path may hold any name
-        line.replace(QRegularExpression(QStringLiteral("qvsocs-\\S+\\.dump|qvsocs-\\$\\(date \\+%F\\)\\.dump")),
-                     dumpMark);
+        // The cluster's version and name, and the units' folder of this test.
+        line.replace(QStringLiteral("15-main"), version + "-" + clusterName);
+        line.replace(QStringLiteral("15 main"), version + " " + clusterName);
+        line.replace(QStringLiteral("/etc/systemd/system/"), units + "/");
         // The package's copy of the checkout's script.
         line.replace(QStringLiteral("/usr/share/qvs/server-db.sh"),
                      QStringLiteral(QVS_SOURCE_DIR "/scripts/server-db.sh"));
@@ -559,8 +642,7 @@ protected:
         line.replace(QRegularExpression(QStringLiteral("\\bdb\\.example\\b")), QStringLiteral("localhost"));
         line.replace(QRegularExpression(QStringLiteral("\\bqvsocs_check\\b")), check);
         line.replace(QRegularExpression(QStringLiteral("(--role|-U) qvsocs\\b")), QStringLiteral("\\1 ") + role);
-        line.replace(QRegularExpression(QStringLiteral("\\bqvsocs\\b")), database);
-        line.replace(dumpMark, dump);
+        line.replace(QRegularExpression(QStringLiteral("\\bqvsocs\\b")), database);  // the dump qvsocs.dump too
         return line;
     }
     // The README's commands quoted in its text (`...`) that begin so, with this cluster's names.
@@ -613,9 +695,73 @@ protected:
     {
         return asPostgres(QStringList{"scripts/server-db.sh"} + arguments, QStringLiteral(QVS_SOURCE_DIR));
     }
+    // A unit of postgresql-common's as systemd runs its service: its Environment as the drop-ins of
+    // `units` leave it, each ExecStartPre and ExecStart with the instance's name, a "+" one as root,
+    // the others as its User.
+    CommandRun runUnit(const QString& unit, const QString& instance)
+    {
+        QHash<QString, QString> environment;
+        QString user;
+        QStringList commands;
+        QStringList files{QStringLiteral("/lib/systemd/system/") + unit};
+        const QString named = QString(unit).replace(u'@', u'@' + instance);
+        for (const QFileInfo& f : QDir(units + "/" + named + ".d").entryInfoList({"*.conf"}, QDir::Files, QDir::Name))
+            files << f.filePath();
+        for (const QString& file : files) {
+            const QByteArray text = read(file);
+            EXPECT_FALSE(text.isEmpty()) << file.toStdString();
+            for (QString line : QString::fromUtf8(text).split(u'\n')) {
+                line = line.trimmed();
+                static const QRegularExpression env(QStringLiteral("^Environment=\"?([A-Z_]+)=([^\"]*)\"?$"));
+                if (const QRegularExpressionMatch m = env.match(line); m.hasMatch())
+                    environment[m.captured(1)] = m.captured(2);
+                else if (line.startsWith("User="))
+                    user = line.mid(5);
+                else if (line.startsWith("ExecStartPre=") || line.startsWith("ExecStart="))
+                    commands << line.section(u'=', 1);
+            }
+        }
+        CommandRun all{0, {}, {}};
+        for (QString command : commands) {
+            const bool asRoot = command.startsWith(u'+');
+            if (asRoot)
+                command = command.mid(1);
+            command.replace(QStringLiteral("%i"), instance).replace(QStringLiteral("%I"), instance);
+            for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+                command.replace("$" + it.key(), it.value());
+            QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+            if (!asRoot && !user.isEmpty())
+                words = QStringList{"runuser", "-u", user, "--"} + words;
+            const CommandRun r = run(words, QStringLiteral("/"));
+            all.out += r.out;
+            all.err += r.err;
+            if (r.code != 0)
+                return {r.code, all.out, all.err + "\n(" + command + ")"};
+        }
+        EXPECT_FALSE(commands.isEmpty()) << unit.toStdString();
+        return all;
+    }
+    // The complete dumps of this cluster, oldest first.
+    QStringList dumpFolders() const
+    {
+        QStringList out;
+        for (const QFileInfo& f : QDir(backups).entryInfoList({"*.dump"}, QDir::Dirs, QDir::Name))
+            if (QFileInfo::exists(f.filePath() + "/status"))
+                out << f.fileName();
+        return out;
+    }
+    // Waits for the next second: a dump's folder is named by its second.
+    static void nextSecond()
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QThread::msleep(ulong(1000 - now % 1000 + 50));
+    }
+
+    inline static const QString kBackupRoot = QStringLiteral("/var/backups/postgresql");
     QTemporaryDir cluster{QStringLiteral("/tmp/qvs-debian-XXXXXX")};
-    QString bin, rootCert, database, role, check, dump;
-    bool started = false;
+    QString version, clusterName, backups, bin, rootCert, database, role, check;
+    QString units = dir.filePath("systemd");  // /etc/systemd/system of the README's lines
+    bool started = false, hadBackupRoot = true;
 };
 
 TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackupThatRestores)
@@ -623,17 +769,16 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     database = name("db");
     role = name("role");
     check = name("check");
-    dump = dir.filePath("qvsocs.dump");
     const QList<QStringList> made = readmeCommands("runuser -u postgres -- /usr/share/qvs/server-db.sh");
-    ASSERT_EQ(made.size(), 2) << "steps 1 and 6";
+    ASSERT_EQ(made.size(), 3) << "steps 1, 6 and 7";
     const QStringList create = made[0], restoreTarget = made[1];
     ASSERT_TRUE(restoreTarget.contains("--restore"));
-    const QList<QStringList> dumps = readmeCommands("pg_dump "), restores = readmeCommands("pg_restore ");
-    ASSERT_EQ(dumps.size(), 1);
+    const QStringList restores = readmeLines("pg_restore "), newest = readmeLines("dump=");
     ASSERT_EQ(restores.size(), 1);
+    ASSERT_EQ(newest.size(), 1);
     // The port is named once, in step 1, and no line names another.
     EXPECT_EQ(readmeLines("export PGPORT=").size(), 1);
-    for (const QString& start : QStringList{"psql ", "pg_dump ", "pg_restore ", "diff ", "runuser "})
+    for (const QString& start : QStringList{"psql ", "pg_restore ", "diff ", "runuser "})
         for (const QString& line : readmeLines(start))
             EXPECT_FALSE(line.contains(" -p ") || line.contains("--port")) << line.toStdString();
     ASSERT_NE(port, "5432");
@@ -684,23 +829,76 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
     db::Databases::clear();
 
-    // Step 6: the nightly backup, readable by its owner only.
-    r = run(dumps[0]);
-    ASSERT_EQ(r.code, 0) << dumps[0].join(' ').toStdString() << "\n" << r.err.toStdString();
-    EXPECT_EQ(QFile::permissions(dump) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
-              QFile::ReadOwner | QFile::WriteOwner);
+    // Step 6: postgresql-common's dump unit, out of the box weekly keeping 3, made nightly keeping a week
+    // by the README's drop-ins, then run as systemd runs its service.
+    const QString instance = version + "-" + clusterName;
+    EXPECT_TRUE(read("/lib/systemd/system/pg_dump@.timer").contains("\nOnCalendar=weekly\n"));
+    EXPECT_TRUE(read("/lib/systemd/system/pg_dump@.service").contains("\nEnvironment=\"KEEP=3\"\n"));
+    QStringList dropIns = readmeLines("mkdir -p /etc/systemd/system/pg_dump@");
+    dropIns << readmeLines("printf '[Timer]") << readmeLines("printf '[Service]");
+    ASSERT_EQ(dropIns.size(), 3);
+    r = shell(dropIns.join(u'\n'), dir.path());
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QByteArray timer = read(units + "/pg_dump@" + instance + ".timer.d/nightly.conf");
+    EXPECT_TRUE(timer.startsWith("[Timer]\nOnCalendar=\nOnCalendar=")) << timer.toStdString();
+    if (!QStandardPaths::findExecutable("systemd-analyze").isEmpty()) {
+        const QString when = QString::fromUtf8(timer).section(u'\n', 2, 2).section(u'=', 1);
+        const CommandRun calendar = tool("systemd-analyze", {"calendar", when});
+        EXPECT_EQ(calendar.code, 0) << calendar.err.toStdString();
+        EXPECT_TRUE(calendar.out.contains("Normalized form: *-*-* 01:00:00")) << calendar.out.toStdString();
+    }
+    r = runUnit("pg_dump@.service", instance);
+    ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    QStringList kept = dumpFolders();
+    ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    const QString first = kept[0];
+    // Every examinee's resident number: for the user postgres and its group only.
+    for (const QString& path : {backups, backups + "/" + first, backups + "/" + first + "/" + database + ".dump"}) {
+        const QFileInfo f(path);
+        EXPECT_TRUE(f.exists()) << path.toStdString();
+        EXPECT_EQ(f.owner(), "postgres") << path.toStdString();
+        EXPECT_EQ(f.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther), QFile::Permissions())
+            << path.toStdString();
+    }
+    // As many complete dumps kept as the drop-in says: older ones beyond them go.
+    const QByteArray keepConf = read(units + "/pg_dump@" + instance + ".service.d/keep.conf");
+    const int keep = QString::fromUtf8(keepConf).section("KEEP=", 1).trimmed().toInt();
+    ASSERT_EQ(keep, 7) << keepConf.toStdString();
+    for (int i = 1; i <= keep; ++i)
+        ASSERT_EQ(run({"cp", "-a", backups + "/" + first,
+                       backups + QStringLiteral("/2000-01-%1T000000Z.dump").arg(i, 2, 10, QLatin1Char('0'))})
+                      .code,
+                  0);
+    nextSecond();
+    r = runUnit("pg_dump@.service", instance);
+    ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    kept = dumpFolders();
+    ASSERT_EQ(kept.size(), keep) << kept.join(' ').toStdString();
+    EXPECT_EQ(kept[keep - 2], first);
+    EXPECT_EQ(kept[0], "2000-01-03T000000Z.dump") << "the two oldest went";
+    // Without systemd: root's crontab line, the same dump and the same rotation.
+    const QStringList cron = readmeQuoted("0 1 * * * pg_backupcluster ");
+    ASSERT_EQ(cron.size(), 1);
+    nextSecond();
+    r = shell(cron[0].section(u' ', 5), QStringLiteral("/"));
+    ASSERT_EQ(r.code, 0) << cron[0].toStdString() << "\n" << r.err.toStdString();
+    kept = dumpFolders();
+    ASSERT_EQ(kept.size(), keep) << kept.join(' ').toStdString();
+    EXPECT_EQ(kept[keep - 3], first);
+    EXPECT_EQ(QFileInfo(backups + "/" + kept.last() + "/" + database + ".dump").owner(), "postgres");
 
-    // The restore's database: no CreateSchema advice; the restore brings the rows.
+    // The restore's database: no CreateSchema advice; the newest dump's rows restored into it, as root.
     r = run(restoreTarget);
     ASSERT_EQ(r.code, 0) << restoreTarget.join(' ').toStdString() << "\n" << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("adds CreateSchema=true")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("for a restore")) << r.err.toStdString();
-    r = run(restores[0]);
-    ASSERT_EQ(r.code, 0) << restores[0].join(' ').toStdString() << "\n" << r.err.toStdString();
+    r = shell(newest[0] + "\necho \"$dump\"\n" + restores[0], dir.path());
+    ASSERT_EQ(r.code, 0) << restores[0].toStdString() << "\n" << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), backups + "/" + kept.last() + "/" + database + ".dump");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imusermt", check), "1");
     EXPECT_EQ(admin("SELECT COUNT(*) FROM public.imocodmt", check), admin("SELECT COUNT(*) FROM public.imocodmt", database));
     // Analyzed at once, not when the server's autovacuum comes to it.
-    // Typed in the dump's 0700 folder: postgres's command starts where that user may enter.
+    // Typed in root's 0700 folder: postgres's command starts where that user may enter.
     QStringList analyzeFolders;
     const QList<QStringList> analyzes =
         readmeCommands("runuser -u postgres -- psql -h /var/run/postgresql -d", &analyzeFolders);
@@ -717,5 +915,62 @@ TEST_F(DebianCluster, TheReadmesCommandsMakeTheDatabaseTheWorkstationsAndABackup
     r = shell(rows[0] + "\n" + diff[0], dir.path());
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_EQ(r.out.trimmed(), "same") << r.out.toStdString();
+    // The check's database dropped, so the next check makes it anew.
+    const QList<QStringList> drops = readmeCommands("runuser -u postgres -- dropdb ");
+    ASSERT_EQ(drops.size(), 1);
+    r = run(drops[0], QStringLiteral("/tmp"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(admin("SELECT COUNT(*) FROM pg_database WHERE datname = '" + check + "'"), "0");
+}
+
+// A database made before the server command set a time zone, upgraded by step 7: the workstations on it
+// dated their work in the server's zone (UTC) and said so; the command of step 7 gives it the clinic's,
+// and the new version's first start finds the clinic's day.
+TEST_F(DebianCluster, AnUpgradeOfADatabaseMadeWithoutTheCommandsZoneFindsTheClinicsDay)
+{
+    database = name("db");
+    role = name("role");
+    const QList<QStringList> made = readmeCommands("runuser -u postgres -- /usr/share/qvs/server-db.sh");
+    ASSERT_EQ(made.size(), 3) << "steps 1, 6 and 7";
+    const QStringList upgrade = made[2];
+    ASSERT_FALSE(upgrade.contains("--restore"));
+    CommandRun r = run(made[0]);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    // As the earlier version made it: no zone of its own, its tables made by the first workstation.
+    admin("ALTER DATABASE " + database + " RESET timezone");
+    ASSERT_EQ(admin("SHOW TimeZone", database), "UTC");
+    const QByteArray sections = r.out.toUtf8();
+    const CapturedWarnings logged;
+    QString notice;
+    startFirstWorkstation(dir.filePath("first.conf"), sections, &notice);
+    if (HasFatalFailure())
+        return;
+    QList<qvs::FailureText> warnings;
+    auto e = start(dir.filePath("first.conf"), &notice, nullptr, &warnings);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].text.contains("시간대가 정해져 있지 않아") && warnings[0].text.contains("(UTC)"))
+        << warnings[0].text.toStdString();
+    EXPECT_EQ(logged.lines(), (QStringList{warnings[0].details, warnings[0].details})) << "at each start";
+    EXPECT_EQ(qvs::now().offsetFromUtc(), 0);
+
+    // Step 7: the command again, then the new version's start with CreateSchema=true.
+    r = run(upgrade);
+    ASSERT_EQ(r.code, 0) << upgrade.join(' ').toStdString() << "\n" << r.err.toStdString();
+    EXPECT_TRUE(
+        r.err.contains("had no time zone of its own (its sessions took the server's, UTC) and now has Asia/Seoul"))
+        << r.err.toStdString();
+    EXPECT_EQ(r.out, QString::fromUtf8(sections));
+    const QString before = admin("SELECT to_char(now() AT TIME ZONE 'Asia/Seoul', 'YYYY-MM-DD')");
+    warnings.clear();
+    e = start(dir.filePath("first.conf"), &notice, nullptr, &warnings);
+    ASSERT_FALSE(e.has_value()) << qvs::startupMessage(*e).toStdString();
+    const QString after = admin("SELECT to_char(now() AT TIME ZONE 'Asia/Seoul', 'YYYY-MM-DD')");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.value(0).details.toStdString();
+    EXPECT_EQ(qvs::now().offsetFromUtc(), 9 * 3600);
+    const QString day = qvs::today().toString("yyyy-MM-dd");
+    EXPECT_TRUE(day == before || day == after) << day.toStdString() << " in Seoul " << before.toStdString();
+    // The day the records take: a stamp of the server's, in Seoul.
+    EXPECT_EQ(db::auditStamp().left(8), qvs::today().toString("yyyyMMdd"));
 }
 }  // namespace

@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QDate>
+#include <QRegularExpression>
 #include <QRandomGenerator>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -443,6 +447,70 @@ TEST_F(Startup, ACauseInTheSystemsWordsGoesUnderTheDetails)
     EXPECT_TRUE(text.contains("원인: 설정 파일이나 데이터베이스를 확인해야 합니다.")) << text.toStdString();
     EXPECT_FALSE(text.contains("postgress")) << text.toStdString();
     EXPECT_TRUE(details.contains("unknown engine 'postgress'")) << details.toStdString();
+}
+
+// The README's backup of the embedded database while the program runs, and its putting back once the
+// program has ended: the copy holds what was saved before it (in the write-ahead log still), nothing after.
+TEST_F(Startup, TheReadmesEmbeddedBackupTakesTheRunningProgramsSavesAndPutsThemBack)
+{
+    if (QStandardPaths::findExecutable("sqlite3").isEmpty()) {
+        if (!qEnvironmentVariable("CI").isEmpty())
+            FAIL() << "the program sqlite3 (Debian package sqlite3) is missing";
+        GTEST_SKIP() << "needs the program sqlite3";
+    }
+    QFile readme(QStringLiteral(QVS_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    QStringList backup, restore;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        if (line.startsWith("umask 077 && mkdir -p ~/QVS-backup") || line.startsWith("sqlite3 ~/QVS"))
+            backup << line;
+        else if (line.startsWith("cd ~/QVS/db && "))
+            restore << line;
+    }
+    ASSERT_EQ(backup.size(), 4) << backup.join(u'\n').toStdString();
+    ASSERT_EQ(restore.size(), 2) << restore.join(u'\n').toStdString();
+    const QString home = dir.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const auto shell = [&](const QString& lines) {
+        QProcess p;
+        QProcessEnvironment env = WithoutFullDiskShim();
+        env.insert("HOME", home);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home);
+        p.start("bash", {"-e", "-c", lines});
+        p.waitForFinished(60000);
+        EXPECT_EQ(p.exitCode(), 0) << lines.toStdString() << "\n" << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const auto users = [] {
+        G_DbName = "QVSOCSD";
+        return RIMUSERMT().CountUsers();
+    };
+
+    write(embedded(home + "/QVS"));
+    ASSERT_TRUE(start());
+    const int before = users();
+    RIMUSERMT().Insert({.USERID = "NURSE1", .USERNM = "간호사", .PASSWD = "desk-pw-7", .USERLV = "5", .USETYP = "Y"});
+    EXPECT_TRUE(QFile::exists(home + "/QVS/db/inhouse.sqlite-wal")) << "the program runs in write-ahead mode";
+    // While it runs: the copies, the in-house one checked.
+    EXPECT_EQ(shell(backup.join(u'\n')).trimmed(), "ok");
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    for (const char* db : {"inhouse", "field"})
+        EXPECT_EQ(QFile::permissions(home + "/QVS-backup/" + db + "-" + day + ".sqlite") & 0x0077, 0) << db;
+    RIMUSERMT().Insert({.USERID = "NURSE2", .USERNM = "간호사", .PASSWD = "desk-pw-8", .USERLV = "5", .USETYP = "Y"});
+    EXPECT_EQ(users(), before + 2);
+
+    // Ended, put back from that day's copy, started again.
+    db::Databases::clear();
+    QString lines = restore.join(u'\n');
+    lines.replace(QRegularExpression("inhouse-\\d{4}-\\d{2}-\\d{2}\\.sqlite"), "inhouse-" + day + ".sqlite");
+    shell(lines);
+    EXPECT_TRUE(QFile::exists(home + "/QVS/db/replaced/inhouse.sqlite"));
+    EXPECT_EQ(QFile::permissions(home + "/QVS/db/inhouse.sqlite") & 0x0077, 0);
+    texts.clear();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(users(), before + 1);
+    EXPECT_TRUE(texts.isEmpty()) << texts.join("\n").toStdString();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/Amount.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Declare.h"
@@ -254,6 +255,8 @@ TEST_P(QueryLayer, DialectHelpersRunOnTheEngine)
     for (const auto& [amount, rounded] : tens) {
         RTESTT().Insert(QStringLiteral("R") + amount, "", amount);
         EXPECT_EQ(value(d.roundToTens("AMOUNT"), QStringLiteral("R") + amount), rounded) << amount;
+        // The statements' tens are the program's.
+        EXPECT_EQ(QString::number(fmt::RoundTens(QString::fromLatin1(amount).toDouble())), rounded) << amount;
     }
 }
 

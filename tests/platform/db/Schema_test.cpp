@@ -11,10 +11,10 @@ namespace {
 #define QVSDDLTT_COLUMNS(X) X(KEYA, T3) X(KEYB, T8) X(AMOUNT, N) X(NOTE, L) X(NAME, T40)
 QVS_DECLARE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS);
 QVS_DEFINE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS, db::Stamps::None, "KEYA, KEYB",
-                 {{"QVSDDLTT_NM", "NAME, KEYA"},
-                  {"QVSDDLTT_EM", "KEYB, KEYA, AMOUNT", db::IndexDef::Embedded},
-                  {"QVSDDLTT_SV", "KEYA, NAME", db::IndexDef::Server},
-                  {"QVSDDLTT_AM", "KEYB", db::IndexDef::Plain, "AMOUNT <> 0"}});
+                 {{.name = "QVSDDLTT_NM", .columns = "NAME, KEYA"},
+                  {.name = "QVSDDLTT_EM", .columns = "KEYB, KEYA, AMOUNT", .kind = db::IndexDef::Embedded},
+                  {.name = "QVSDDLTT_SV", .columns = "KEYA, NAME", .kind = db::IndexDef::Server},
+                  {.name = "QVSDDLTT_AM", .columns = "KEYB", .kind = db::IndexDef::Plain, .where = "AMOUNT <> 0"}});
 
 #define QVSDDLST_COLUMNS(X) X(CODE, T2) X(TEXT, T10)
 QVS_DECLARE_TABLE(QVSDDLST, QVSDDLST_COLUMNS);

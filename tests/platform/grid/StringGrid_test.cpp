@@ -43,7 +43,7 @@ TEST(StringGrid, SelectionRectangle)
     EXPECT_EQ(grid.selectionTop(), 3);  // the current cell stands for the selection
     EXPECT_EQ(grid.selectionBottom(), 3);
 
-    grid.setSelectionRect({0, 2, 3, 5});
+    grid.setSelectionRect({.left = 0, .top = 2, .right = 3, .bottom = 5});
     const GridRect r = grid.selectionRect();
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, 2);
@@ -51,7 +51,7 @@ TEST(StringGrid, SelectionRectangle)
     EXPECT_EQ(r.bottom, 5);
     EXPECT_EQ(grid.currentRow(), 2);
 
-    grid.setSelectionRect({1, 8, 9, 20});  // clipped to the grid
+    grid.setSelectionRect({.left = 1, .top = 8, .right = 9, .bottom = 20});  // clipped to the grid
     EXPECT_EQ(grid.selectionTop(), 8);
     EXPECT_EQ(grid.selectionBottom(), 9);
     EXPECT_EQ(grid.selectionRect().right, 3);

@@ -436,9 +436,10 @@ TEST(ReportLayout, UnreadablePictureBadBarcodeAndMissingFontAreNamedAndTheRestPr
     EXPECT_TRUE(p.first("ql_barcod")->bars.isEmpty());
     EXPECT_EQ(p.first("ql_a")->family, resolveFamily(QStringLiteral("없는글꼴")).family);
     EXPECT_EQ(texts(p, "ql_c"), QStringList{"다"});
-    const QList<Problem> expected{{Problem::Picture, "TBAD", "QRImage1", dir.filePath("logo.jpg")},
-                                  {Problem::Barcode, "TBAD", "ql_barcod", "*검체*"},
-                                  {Problem::Font, "TBAD", "ql_a", "없는글꼴"}};
+    const QList<Problem> expected{
+        {.kind = Problem::Picture, .form = "TBAD", .element = "QRImage1", .detail = dir.filePath("logo.jpg")},
+        {.kind = Problem::Barcode, .form = "TBAD", .element = "ql_barcod", .detail = "*검체*"},
+        {.kind = Problem::Font, .form = "TBAD", .element = "ql_a", .detail = "없는글꼴"}};
     EXPECT_EQ(d.problems, expected);
     const QString message = d.problemMessage();
     EXPECT_TRUE(message.contains(dir.filePath("logo.jpg")));

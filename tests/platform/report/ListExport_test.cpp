@@ -66,7 +66,7 @@ TEST(ListExport, GridRowsUnderTheTitleNumbersAsNumbersCodesAsText)
     QTemporaryDir dir;
     const QString file = dir.filePath("list.xlsx");
     ASSERT_TRUE(
-        WriteListWorkbook(report::RowSource::fromGrid(g), {" 건강검진 결과통보서 발송대장 - 한국상사"}, file));
+        WriteListWorkbook(report::RowSource::fromGrid(g), {.title = " 건강검진 결과통보서 발송대장 - 한국상사"}, file));
     const QMap<QString, QString> expected{
         {"D1", "s: 건강검진 결과통보서 발송대장 - 한국상사"},
         {"A4", "s:순번"},
@@ -86,16 +86,16 @@ TEST(ListExport, TextRowsWithoutHeadingStartAtRowFourAndAFailedWriteLeavesNoFile
     QTemporaryDir dir;
     const QString file = dir.filePath("rows.xlsx");
     const auto rows = report::RowSource::fromRows({{"A", "합계"}, {"B", "x"}});
-    ASSERT_TRUE(WriteListWorkbook(rows, {"제목"}, file));
+    ASSERT_TRUE(WriteListWorkbook(rows, {.title = "제목"}, file));
     EXPECT_EQ(readCells(file), (QMap<QString, QString>{
                                    {"D1", "s:제목"}, {"A4", "s:A"}, {"B4", "s:합계"}, {"A5", "s:B"}, {"B5", "s:x"}}));
     // A title of its own column (the labour-office sheets: column 2).
     const QString titled = dir.filePath("titled.xlsx");
-    ASSERT_TRUE(WriteListWorkbook(rows, {"제목", 2}, titled));
+    ASSERT_TRUE(WriteListWorkbook(rows, {.title = "제목", .titleColumn = 2}, titled));
     EXPECT_EQ(readCells(titled).value("B1"), "s:제목");
     EXPECT_FALSE(readCells(titled).contains("D1"));
     QFile::remove(titled);
-    EXPECT_FALSE(WriteListWorkbook(rows, {"제목"}, dir.filePath("no/folder/x.xlsx")));
+    EXPECT_FALSE(WriteListWorkbook(rows, {.title = "제목"}, dir.filePath("no/folder/x.xlsx")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.xlsx"});
 }
 
@@ -104,8 +104,8 @@ TEST(ListExport, SeveralPartsGiveOneSheetEachInOrder)
     QTemporaryDir dir;
     const QString file = dir.filePath("parts.xlsx");
     const std::vector<ListPart> parts = {
-        {report::RowSource::fromRows({{"1", "가"}}, {"순번", "이름"}), {"첫째"}},
-        {report::RowSource::fromRows({{"2", "나"}}), {"둘째"}},
+        {report::RowSource::fromRows({{"1", "가"}}, {"순번", "이름"}), {.title = "첫째"}},
+        {report::RowSource::fromRows({{"2", "나"}}), {.title = "둘째"}},
     };
     ASSERT_TRUE(WriteListWorkbook(parts, file));
     EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{
@@ -129,7 +129,9 @@ TEST(ListExport, PaymentListsOneSheetEachAmountsAsNumbers)
     paid.setColumnHidden(3, true);
     QTemporaryDir dir;
     const QString file = dir.filePath("pay.xlsx");
-    ASSERT_TRUE(WritePaymentSheets({{"수납내역", &paid, 3}, {"미수내역", &unpaid, 2}}, file));
+    ASSERT_TRUE(WritePaymentSheets({{.title = "수납내역", .grid = &paid, .lastColumn = 3},
+                                    {.title = "미수내역", .grid = &unpaid, .lastColumn = 2}},
+                                   file));
     const QMap<QString, QString> first{{"D1", "s:수납내역"}, {"A4", "s:순번"},  {"B4", "s:수진자명"},
                                        {"C4", "s:수납액"},   {"D4", "s:key"},   {"A5", "n:1"},
                                        {"B5", "s:홍길동"},   {"C5", "n:35000"}, {"D5", "s:0001"}};

@@ -11,14 +11,31 @@ namespace {
 const Font kPlacesSmall = Font::pt(QStringLiteral("굴림체"), 8);
 
 const Place kPlacesRows[] = {
-    {"ql_cap", 1, 2, 30, 5, Place::Label, 0, "수진번호", &kPlacesSmall, Align::Right},
+    {.name = "ql_cap",
+     .x = 1,
+     .y = 2,
+     .w = 30,
+     .h = 5,
+     .kind = Place::Label,
+     .only = 0,
+     .text = "수진번호",
+     .font = &kPlacesSmall,
+     .align = Align::Right},
     {.name = "ql_text", .x = 1, .y = 8, .w = 100, .h = 5, .flags = Place::Wrap | Place::Stretch},
     {.name = "ql_light", .x = 40, .y = 2, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
-    {"ql_only", 1, 20, 30, 5, Place::Label, 'B'},
+    {.name = "ql_only", .x = 1, .y = 20, .w = 30, .h = 5, .kind = Place::Label, .only = 'B'},
     {.name = "ql_rule", .x = 0, .y = 30, .w = 190, .h = 0, .kind = Place::HLine, .pen = 0.1, .flags = Place::Dotted},
     {.name = "ql_frame", .x = 0, .y = 40, .w = 60, .h = 7, .kind = Place::Box, .pen = 0.2},
-    {"ql_date", 20, 50, 50, 5, Place::DateTime, 0, "yyyy-MM-dd", &kPlacesSmall},
-    {"qm_memo", 0, 60, 100, 10, Place::Memo},
+    {.name = "ql_date",
+     .x = 20,
+     .y = 50,
+     .w = 50,
+     .h = 5,
+     .kind = Place::DateTime,
+     .only = 0,
+     .text = "yyyy-MM-dd",
+     .font = &kPlacesSmall},
+    {.name = "qm_memo", .x = 0, .y = 60, .w = 100, .h = 10, .kind = Place::Memo},
 };
 
 }  // namespace

@@ -25,12 +25,12 @@ QList<QStringList> resultRows(int n, int textRow)
 
 report::samples::ResultListHeader sampleHeader()
 {
-    return {QStringLiteral("12345678"),
-            QStringLiteral("홍길동"),
-            QStringLiteral("800101-1"),
-            QStringLiteral("2024-05-02"),
-            QStringLiteral("한국병원 산업보건센터"),
-            QString()};
+    return {.patnum = QStringLiteral("12345678"),
+            .name = QStringLiteral("홍길동"),
+            .residentNo = QStringLiteral("800101-1"),
+            .examDate = QStringLiteral("2024-05-02"),
+            .institution = QStringLiteral("한국병원 산업보건센터"),
+            .logo = QString()};
 }
 
 bool haveTool(const QString& tool)

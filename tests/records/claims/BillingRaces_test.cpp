@@ -49,7 +49,7 @@ protected:
     static claims::BilledVisit listedVisit(const QString& patnum, qint64 workplace)
     {
         claims::BilledVisit v{{patnum, kDay, "1", "1", "01", "1"}, "25000"};
-        v.shown = {true, patnum + "님", {}, 0, workplace};
+        v.shown = {.listed = true, .PATNME = patnum + "님", .CRQNUM = {}, .CRQAMT = 0, .workplaceAmount = workplace};
         return v;
     }
 };
@@ -126,7 +126,7 @@ TEST_P(BillingRaces, AnInvoiceIsIssuedOnlyFromTheClaimsAsListed)
 // was cancelled elsewhere. An invoice whose amount was changed since is kept.
 TEST_P(BillingRaces, OfTwoCancelsOfOneInvoiceOneCancelsAndTheOtherIsTold)
 {
-    const claims::InvoiceSeen seen{true, 45000, {}};
+    const claims::InvoiceSeen seen{.known = true, .TAXAMT = 45000, .RECDAT = {}};
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
         emptyTables({"IMREQUMT", "IMREQTMT"});
@@ -159,7 +159,14 @@ TEST_P(BillingRaces, OfTwoCancelsOfOneInvoiceOneCancelsAndTheOtherIsTold)
 // naming the visit and its claim, and writes nothing.
 TEST_P(BillingRaces, AVisitClaimedElsewhereSinceTheListIsNeitherSavedNorClaimedAgain)
 {
-    const claims::WorkplaceClaimDraft draft{"20250320", "C001", "50000", "50000", "2", "01", "0201", "C001"};
+    const claims::WorkplaceClaimDraft draft{.REQDAT = "20250320",
+                                            .CUSTCD = "C001",
+                                            .CSTAMT = "50000",
+                                            .REQAMT = "50000",
+                                            .REQCNT = "2",
+                                            .EXMKND = "01",
+                                            .PKGCOD = "0201",
+                                            .SAUPNO = "C001"};
     for (const bool after : {true, false}) {
         SCOPED_TRACE(after ? "one after the other" : "at once");
         emptyTables({"IMREQUMT", "IMRESVMT"});
@@ -262,7 +269,7 @@ TEST_P(BillingRaces, AnInvoiceIsAmendedOrReissuedOnlyAsListed)
                       "VALUES ('20250319', '0001', 'C001', -5000, -5000, '2', '202503150001', '2')",
          "이 전표에서 발행한 전표: 0건 → 1건", true},
     };
-    const claims::InvoiceSeen seen{true, 45000, {}, 0};
+    const claims::InvoiceSeen seen{.known = true, .TAXAMT = 45000, .RECDAT = {}, .reissues = 0};
     for (const Case& c : cases)
         for (const bool reissue : {false, true}) {
             if (c.reissueOnly && !reissue)
@@ -288,8 +295,8 @@ TEST_P(BillingRaces, AnInvoiceIsAmendedOrReissuedOnlyAsListed)
     exec("QVSOCSD", "DELETE FROM IMREQTMT");
     invoice("20250315", "0001");
     EXPECT_TRUE(claims::amendTaxAmount("20250315", "0001", 40000, seen).written);
-    const claims::InvoiceWrite made =
-        claims::reissueTaxInvoice("20250315", "0001", -3000, {true, 40000, {}, 0});
+    const claims::InvoiceWrite made = claims::reissueTaxInvoice(
+        "20250315", "0001", -3000, {.known = true, .TAXAMT = 40000, .RECDAT = {}, .reissues = 0});
     ASSERT_TRUE(made.written) << made.message.toStdString();
     EXPECT_EQ(made.TAXDAT + made.TAXNUM, "202503200001");
     EXPECT_EQ(col("SELECT TAXDAT || TAXNUM || '/' || CAST(TAXAMT AS INTEGER) || '/' || SAVTYP || '/' || TAXNO2 "
@@ -301,7 +308,7 @@ TEST_P(BillingRaces, AnInvoiceIsAmendedOrReissuedOnlyAsListed)
 // the other is told what the first changed and writes nothing.
 TEST_P(BillingRaces, OfTwoAmendsOrReissuesOfOneListedInvoiceOneWritesAndTheOtherIsTold)
 {
-    const claims::InvoiceSeen seen{true, 45000, {}, 0};
+    const claims::InvoiceSeen seen{.known = true, .TAXAMT = 45000, .RECDAT = {}, .reissues = 0};
     for (const bool reissue : {false, true})
         for (const bool after : {true, false}) {
             SCOPED_TRACE(std::string(reissue ? "재발행, " : "전표수정, ") + (after ? "one after the other" : "at once"));

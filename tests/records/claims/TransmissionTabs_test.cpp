@@ -238,7 +238,10 @@ TEST_P(TransmissionTabsLoad, AFindingSaveWritesOnlyTheChangedRemarks)
     for (const char* jugcod : {"J10", "J11"}) {
         QStringList cells(24);
         cells[23] = jugcod == QString("J10") ? "원래" : "그대로";
-        lines.append({cells, VisitDay("P01", kDay, "1", "1", "01", "1", kDay), jugcod, "김일"});
+        lines.append({.cells = cells,
+                      .day = VisitDay("P01", kDay, "1", "1", "01", "1", kDay),
+                      .JUGCOD = jugcod,
+                      .PATNME = "김일"});
     }
     QList<QStringList> shown;
     for (const trx::FindingLine& l : lines)

@@ -165,12 +165,12 @@ TEST_P(TransmissionVisitSections, MarkedWorkplacesGiveOneLineEachAndTheRunStamps
     run.subsidised = true;
     run.reuseStored = false;
     QStringList reported;
-    trx::CollectWorkplaces(run, {{cells("가나상사"), "C001"}, {cells("빈사업장"), "C009"}},
-                           {kFrom, kTo, "", "1", "1", "01"},
-                           [&](int row, int visit, const QString& patnme, const QString& patnum,
-                               const QString& orddat) {
-                               reported << QString("%1/%2/%3/%4/%5").arg(row).arg(visit).arg(patnme, patnum, orddat);
-                           });
+    trx::CollectWorkplaces(
+        run, {{cells("가나상사"), "C001"}, {cells("빈사업장"), "C009"}},
+        {.ORDDAT = kFrom, .ORDDT2 = kTo, .PATNUM = "", .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01"},
+        [&](int row, int visit, const QString& patnme, const QString& patnum, const QString& orddat) {
+            reported << QString("%1/%2/%3/%4/%5").arg(row).arg(visit).arg(patnme, patnum, orddat);
+        });
     EXPECT_EQ(reported, QStringList({"1/1/김일/P01/" + kDay}));
     ASSERT_EQ(run.workplaceLines.size(), 2);
     EXPECT_TRUE(run.workplaceLines[0].startsWith(trx::WorkplaceSection(cells("가나상사"))));
@@ -219,7 +219,8 @@ TEST_P(TransmissionVisitSections, AWorkplacesSetsReadOnceGiveEachVisitTheSection
     cells[4] = "O1";
     cells[5] = "1";
     trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
-    trx::CollectWorkplaces(run, {{cells, "C001"}}, {kFrom, kTo, "", "", "", ""});
+    trx::CollectWorkplaces(run, {{cells, "C001"}},
+                           {.ORDDAT = kFrom, .ORDDT2 = kTo, .PATNUM = "", .EXMSBK = "", .EXMTYP = "", .EXMKND = ""});
     ASSERT_EQ(run.visits.size(), 2);
 
     const trx::RunLookups lookups = trx::RunLookups::read("2025");
@@ -265,7 +266,9 @@ TEST_P(TransmissionVisitSections, ACharacterTheFileCannotHoldIsRefusedNamingItsR
         trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
         QString message;
         try {
-            trx::CollectWorkplaces(run, {{cells, "C001"}}, {kFrom, kTo, "", "1", "1", "01"});
+            trx::CollectWorkplaces(
+                run, {{cells, "C001"}},
+                {.ORDDAT = kFrom, .ORDDT2 = kTo, .PATNUM = "", .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01"});
         } catch (const trx::BadValue& e) {
             message = e.message();
         }
@@ -295,7 +298,8 @@ TEST_P(TransmissionVisitSections, AWorkplaceOfManyVisitsIsWrittenAsOneVisitAfter
     QStringList cells(25);
     cells[1] = "2025";
     cells[3] = "M001";
-    const trx::InsurerFileChoice choice{kFrom, kTo, "", "", "", ""};
+    const trx::InsurerFileChoice choice{
+        .ORDDAT = kFrom, .ORDDT2 = kTo, .PATNUM = "", .EXMSBK = "", .EXMTYP = "", .EXMKND = ""};
 
     // The same sections one visit after another from the workplace's sets.
     RIMRESVMT list;

@@ -27,7 +27,14 @@ protected:
     }
     static claims::WorkplaceClaimDraft draft()
     {
-        return {"20250321", "C001", "50000", "48000", "2", "01", "0201", "C001"};
+        return {.REQDAT = "20250321",
+                .CUSTCD = "C001",
+                .CSTAMT = "50000",
+                .REQAMT = "48000",
+                .REQCNT = "2",
+                .EXMKND = "01",
+                .PKGCOD = "0201",
+                .SAUPNO = "C001"};
     }
     static QString stamps(const QString& patnum)
     {

@@ -103,15 +103,25 @@ TEST_P(Findings, ReplaceDaysWritesEachDayAsReplaceDayWouldInTurn)
     };
     const std::vector<Case> cases = {
         {"three days, one without old rows",
-         {{day(v), {lineRow(v, "J2", {{"JUGNME", "new J2"}}), lineRow(v, "J4"), lineRow(v, "J4")},
-           {agentRow(v, "J4", "1", "N1"), agentRow(v, "J4", "1", "N1")}, {}},
-          {day(otherDate), {lineRow(otherDate, "J7")}, {agentRow(otherDate, "J7", "2", "M1")}, {}},
-          {day(JudgeDay{.PATNUM = "P0003"}), {lineRow(JudgeDay{.PATNUM = "P0003"}, "J8")}, {}, {false, false}}}},
+         {{.day = day(v),
+           .lines = {lineRow(v, "J2", {{"JUGNME", "new J2"}}), lineRow(v, "J4"), lineRow(v, "J4")},
+           .agents = {agentRow(v, "J4", "1", "N1"), agentRow(v, "J4", "1", "N1")},
+           .held = {}},
+          {.day = day(otherDate),
+           .lines = {lineRow(otherDate, "J7")},
+           .agents = {agentRow(otherDate, "J7", "2", "M1")},
+           .held = {}},
+          {.day = day(JudgeDay{.PATNUM = "P0003"}),
+           .lines = {lineRow(JudgeDay{.PATNUM = "P0003"}, "J8")},
+           .agents = {},
+           .held = {false, false}}}},
         {"a day's lines left where the read found none",
-         {{day(lastYear), {lineRow(lastYear, "JY")}, {}, {false, true}},
-          {day(otherExaminee), {}, {}, {}}}},
+         {{.day = day(lastYear), .lines = {lineRow(lastYear, "JY")}, .agents = {}, .held = {false, true}},
+          {.day = day(otherExaminee), .lines = {}, .agents = {}, .held = {}}}},
         {"a day twice: the later stands",
-         {{day(v), {lineRow(v, "J5")}, {}, {}}, {day(otherDate), {}, {}, {}}, {day(v), {lineRow(v, "J6")}, {}, {}}}},
+         {{.day = day(v), .lines = {lineRow(v, "J5")}, .agents = {}, .held = {}},
+          {.day = day(otherDate), .lines = {}, .agents = {}, .held = {}},
+          {.day = day(v), .lines = {lineRow(v, "J6")}, .agents = {}, .held = {}}}},
     };
     for (const Case& c : cases) {
         clear();
@@ -130,16 +140,21 @@ TEST_P(Findings, ReplaceDaysWritesEachDayAsReplaceDayWouldInTurn)
     clear();
     fill();
     const State before = state();
-    EXPECT_THROW(findings::ReplaceDays({{day(v), {lineRow(v, "J5")}, {}, {}},
-                                        {day(otherDate), {lineRow(v, "J6")}, {}, {}}}),
-                 db::DbError);
-    EXPECT_THROW(findings::ReplaceDays({{day(v), {lineRow(v, "J5")}, {}, {}},
-                                        {day(otherDate), {lineRow(otherDate, "J6", {{"JUGNME", QString(201, 'x')}})},
-                                         {}, {}}}),
+    EXPECT_THROW(
+        findings::ReplaceDays({{.day = day(v), .lines = {lineRow(v, "J5")}, .agents = {}, .held = {}},
+                               {.day = day(otherDate), .lines = {lineRow(v, "J6")}, .agents = {}, .held = {}}}),
+        db::DbError);
+    EXPECT_THROW(findings::ReplaceDays({{.day = day(v), .lines = {lineRow(v, "J5")}, .agents = {}, .held = {}},
+                                        {.day = day(otherDate),
+                                         .lines = {lineRow(otherDate, "J6", {{"JUGNME", QString(201, 'x')}})},
+                                         .agents = {},
+                                         .held = {}}}),
                  db::WidthError);
     JudgeDay noDate = day(v);
     noDate.ORDDAT.clear();
-    EXPECT_THROW(findings::ReplaceDays({{day(otherDate), {}, {}, {}}, {noDate, {}, {}, {}}}), db::DbError);
+    EXPECT_THROW(findings::ReplaceDays({{.day = day(otherDate), .lines = {}, .agents = {}, .held = {}},
+                                        {.day = noDate, .lines = {}, .agents = {}, .held = {}}}),
+                 db::DbError);
     EXPECT_EQ(state(), before);
 }
 

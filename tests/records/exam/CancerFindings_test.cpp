@@ -68,8 +68,19 @@ TEST_P(CancerFindings, StomachFindingsAreWrittenListedAndRemovedAsTheScreensDo)
     });
     RIMCANGNT r;
     ASSERT_EQ(r.SelectByKey({CANCER_VISIT}, "1", "C02", "C08"), 1);
-    EXPECT_EQ(r.row(), (IMCANGNTRow{"C0001", kCancerDay, "1", "1", "41", "1", kCancerDay, "1", "C02", "C08",
-                                    kCancerDay, "소견 C02", "후벽"}));
+    EXPECT_EQ(r.row(), (IMCANGNTRow{.PATNUM = "C0001",
+                                    .EXMDAT = kCancerDay,
+                                    .EXMSBK = "1",
+                                    .EXMTYP = "1",
+                                    .EXMKND = "41",
+                                    .EXMSEQ = "1",
+                                    .ORDDAT = kCancerDay,
+                                    .ORDTYP = "1",
+                                    .JUGCOD = "C02",
+                                    .LESCOD = "C08",
+                                    .CANDAT = kCancerDay,
+                                    .JUGNME = "소견 C02",
+                                    .LESNME = "후벽"}));
     EXPECT_EQ(r.SelectByKey({CANCER_VISIT}, "2", "C02", "C08"), -1);
     EXPECT_EQ(r.LESNME.text(), "후벽");
 

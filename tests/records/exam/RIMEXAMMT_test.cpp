@@ -352,7 +352,10 @@ TEST_P(ExamRows, EachWriterChangesItsColumnsOnItsRowsOnly)
          {{"RESLT2", "폐결핵 의심"}},
          true},
         {"UpdateResultsByItem, progress",
-         [] { RIMEXAMMT().UpdateResultsByItem({{{VISIT}, "A1", "7", true}}, "F", "20250312"); },
+         [] {
+             RIMEXAMMT().UpdateResultsByItem({{.day = {VISIT}, .EXMCOD = "A1", .value = "7", .progress = true}}, "F",
+                                             "20250312");
+         },
          sameItem,
          {{"PROTYP", "F"}, {"RESLT1", "7"}, {"RLTDAT", "20250312"}},
          true},
@@ -481,14 +484,14 @@ TEST_P(ExamRows, ResultsWrittenTogetherEndAsWrittenInTurn)
         item(code, {{"PROTYP", "P"}});
     item("A1", {{"PROTYP", "P"}, {"ORDDAT", "20250311"}});
     const VisitDay day{VISIT}, other{kPat, kDay, "1", "1", "01", "1", "20250311"};
-    RIMEXAMMT().UpdateResultsByItem({{day, "A1", "7", true},
-                                     {day, "A1", "8"},
-                                     {day, "B1", "3"},
-                                     {day, "B1", "4", true},
-                                     {day, "C1", "1"},
-                                     {day, "C1", "2"},
-                                     {day, "D1", "5", true},
-                                     {other, "A1", "9"}},
+    RIMEXAMMT().UpdateResultsByItem({{.day = day, .EXMCOD = "A1", .value = "7", .progress = true},
+                                     {.day = day, .EXMCOD = "A1", .value = "8"},
+                                     {.day = day, .EXMCOD = "B1", .value = "3"},
+                                     {.day = day, .EXMCOD = "B1", .value = "4", .progress = true},
+                                     {.day = day, .EXMCOD = "C1", .value = "1"},
+                                     {.day = day, .EXMCOD = "C1", .value = "2"},
+                                     {.day = day, .EXMCOD = "D1", .value = "5", .progress = true},
+                                     {.day = other, .EXMCOD = "A1", .value = "9"}},
                                     "F", "20250312");
     EXPECT_EQ(col("SELECT EXMCOD || '/' || ORDDAT || '/' || RESLT1 || '/' || PROTYP || '/' || COALESCE(RLTDAT, '-') "
                   "FROM IMEXAMMT ORDER BY ORDDAT, EXMCOD"),

@@ -97,8 +97,9 @@ TEST_P(ManyVisitPlans, KeyedReadsUseIndexes)
 {
     const QList<VisitKey> visits = {{"P01", exmdatOf("01", "0305"), "1", "1", "01", "1"},
                                     {"P02", exmdatOf("02", "0310"), "1", "1", "02", "1"}};
-    const QList<TIMJUDGMT::ExamineeRounds> examinees = {{"P01", "01", "20250305", "20250320", ""},
-                                                        {"P02", "02", "20250310", "", "20250328"}};
+    const QList<TIMJUDGMT::ExamineeRounds> examinees = {
+        {.PATNUM = "P01", .EXMKND = "01", .ORDDAT = "20250305", .ORDDT2 = "20250320", .ORDDT3 = ""},
+        {.PATNUM = "P02", .EXMKND = "02", .ORDDAT = "20250310", .ORDDT2 = "", .ORDDT3 = "20250328"}};
     using Lines = TIMJUDGMT::LinesOf;
     const std::vector<PlannedOperation> ops = {
         {"lines of examinees", [=] { TIMJUDGMT().SelectJudgementsOfExaminees(examinees, Lines::Kind, "R"); }},

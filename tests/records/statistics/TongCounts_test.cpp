@@ -18,6 +18,7 @@
 #include "TongFixture.h"
 #include "platform/db/Transaction.h"
 #include "records/statistics/RIMTONGMT.h"
+#include "records/visit/VisitKey.h"
 #include "support/PlanCheck.h"
 
 using tongtest::tongRows;
@@ -407,6 +408,22 @@ TEST_P(TongCounts, PackageCountsOfAYearComeInTheOrderOfOneReadInEverySort)
         ASSERT_EQ(r.SelectPackageCountsByWorkplace(year, "", sort, direction), oneRead[i].size());
         EXPECT_EQ(tongRows(r, fields), oneRead[i]);
     }
+    // The figures are those of a plain GROUP BY of the same lines on the engine.
+    const QString plainGroupBy =
+        QStringLiteral(
+            "SELECT A.ORDDAT || '|' || A.CUSTCD || '|' || COALESCE(E.CUSTNM, '') || '|' || B.PKGCOD ||"
+            " '|' || COALESCE(C.PKGNME, '') || '|' || COUNT(DISTINCT A.PATNUM)"
+            "  FROM IMRESVMT A, IMRESVPT B, IMPAKGMT C, IMCUSTMT E"
+            " WHERE A.ORDDAT >= '20260101' AND A.ORDDAT <= '20261231' AND A.PATNUM > ' '"
+            "   AND A.STATUS <> 'C' AND %1"
+            "   AND C.EXAMYY = B.EXAMYY AND C.PKGCOD = B.PKGCOD AND E.CUSTCD = A.CUSTCD"
+            " GROUP BY A.ORDDAT, A.CUSTCD, E.CUSTNM, B.PKGCOD, C.PKGNME")
+            .arg(visitJoin("B", "A"));
+    QStringList grouped = column("QVSOCSD", plainGroupBy);
+    QStringList counted = oneRead[0];
+    grouped.sort();
+    counted.sort();
+    EXPECT_EQ(counted, grouped);
     // Spot checks of the orders themselves: within a date by name, no name last;
     // by name, ties by code, no name last ascending and first descending.
     ASSERT_GT(oneRead[0].size(), 4);

@@ -1,6 +1,7 @@
 #include "PackageLineFixture.h"
 #include "platform/core/Settings.h"
 #include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCITEMT.h"
 
 namespace {
@@ -334,7 +335,11 @@ QVS_BOTH_ENGINES(PackageLists);
 
 class DeskLists : public PackageLineTest {
 protected:
-    QStringList tables() const override { return PackageLineTest::tables() << "IMCITEMT"; }
+    QStringList tables() const override
+    {
+        return PackageLineTest::tables() << "IMCITEMT"
+                                         << "IMEXAMMT";
+    }
 };
 
 // The desk's one read of a visit's lines and items gives each list as its own read
@@ -478,6 +483,41 @@ TEST_P(DeskLists, TheLinesAndItemsReadTogetherAsTheirOwnReadsGiveThem)
         {.packageItems = true, .addedItems = true, .CUSTCD = "W1", .EXAMYY = "25", .ITEMYY = "2025"});
     EXPECT_EQ(m, contractRows);
     EXPECT_EQ(RIMRESVPT().ListDeskLinesAndItems({"P0003", kDay, "1", "1", "01", "1"}, {.addedItems = true}), -1);
+
+    // The visit's item rows in use with the examinee's highest number of the day,
+    // as their own read gives them: none yet, then one in use, one not and the
+    // highest number on another visit of the day.
+    const VisitDay day{key, kDay};
+    auto visitItemRows = [&] {
+        RIMRESVPT r;
+        const int n = r.ListDeskLinesAndItems(key, {.itemRowsOn = kDay});
+        QStringList got = rowsOf(r, n, "5", {&r.EXMCOD, &r.SLIPCD, &r.ORDNUM, &r.MAXNUM});
+        RIMEXAMMT own;
+        const int k = own.ListVisitRowsWithHighestNumber(day);
+        QStringList expected;
+        for (int i = 0; i < k; ++i)
+            expected << QStringList{own.EXMCOD[i], own.SLIPCD[i], own.ORDNUM[i], own.MAXNUM[i]}.join("/");
+        return std::pair{got.replaceInStrings(".0", ""), expected.replaceInStrings(".0", "")};
+    };
+    const auto [noneGot, noneExpected] = visitItemRows();
+    EXPECT_EQ(noneGot, noneExpected);
+    EXPECT_EQ(noneGot, QStringList{"///"});
+    for (const auto& [ordnum, exmcod, usetyp, exmseq] :
+         {std::tuple{"1", "I1", "Y", "1"}, std::tuple{"2", "I2", "N", "1"}, std::tuple{"7", "I3", "Y", "2"}})
+        putRow(IMEXAMMTRow{.PATNUM = "P0001",
+                           .EXMDAT = kDay,
+                           .EXMSBK = "1",
+                           .EXMTYP = "1",
+                           .EXMKND = "01",
+                           .EXMSEQ = exmseq,
+                           .ORDDAT = kDay,
+                           .ORDNUM = ordnum,
+                           .EXMCOD = exmcod,
+                           .SLIPCD = "S1",
+                           .USETYP = usetyp});
+    const auto [got, expected] = visitItemRows();
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(got, QStringList{"I1/S1/1/7"});
 }
 
 QVS_BOTH_ENGINES(DeskLists);

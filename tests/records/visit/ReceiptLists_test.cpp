@@ -7,7 +7,7 @@
 
 class ReceiptLists : public VisitTest {
 protected:
-    QStringList tables() const override { return {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT"}; }
+    QStringList tables() const override { return {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT"}; }
     // One receipt of examinee patnum's visit of kind exmknd, with its payment
     // state, kind, payment date, cancellation and amounts (package amount p, the
     // others p + 1 ... p + 6).
@@ -288,7 +288,55 @@ TEST_P(ReceiptLists, HistoryAndReceiptDaysReadTogetherListWhatEachListAloneLists
             together << row.join('|');
         }
         EXPECT_EQ(together, alone) << c.name;
+
+        // The same history after the desk's visit read and after the examinee's
+        // visits of the day, in one statement each; their own rows as they are alone.
+        const auto rendered = [&](const RIMRESVMT& r, bool history) {
+            QStringList out;
+            for (int i = 0; i < r.PATNUM.list().size() || i < r.ORDTYP.list().size(); ++i) {
+                if ((r.ORDTYP[i] == "1" || r.ORDTYP[i] == "2") != history)
+                    continue;
+                QStringList row{r.ORDTYP[i] == "0" ? QString() : r.ORDTYP[i],
+                                r.PATNUM[i],
+                                r.EXMDAT[i],
+                                r.EXMKND[i],
+                                r.EXMSEQ[i],
+                                r.ORDDAT[i],
+                                r.STATUS[i],
+                                r.PKGNME[i],
+                                r.CUSTNM[i]};
+                for (const QString& f : sums + QStringList{"CASAMT", "CARAMT"})
+                    row << (*r.field(f))[i];
+                out << row.join('|');
+            }
+            return out;
+        };
+        const HistoryAlong along{c.patnum, c.orddat, c.lower};
+        const VisitKey anyVisit{c.patnum, "", "", "", "", ""};
+        RIMRESVMT deskAlone, deskAlong, dayAlone, dayAlong;
+        deskAlone.ListDeskVisits(anyVisit, c.orddat);
+        deskAlong.ListDeskVisits(anyVisit, c.orddat, along);
+        dayAlone.ListDayVisitsOfExaminee(c.orddat, {}, {}, c.patnum);
+        dayAlong.ListDayVisitsOfExaminee(c.orddat, {}, {}, c.patnum, along);
+        // In the history's order; rows that order leaves tied in either.
+        const auto ordered = [](QStringList rows) {
+            QStringList keys;
+            for (const QString& r : rows)
+                keys << r.section('|', 0, 0) + r.section('|', 5, 5) + r.section('|', 3, 4);
+            rows.sort();
+            return std::pair{keys, rows};
+        };
+        for (const RIMRESVMT* r : {&deskAlong, &dayAlong})
+            EXPECT_EQ(ordered(rendered(*r, true)), ordered(rendered(both, true)))
+                << c.name << "\n"
+                << rendered(*r, true).join('\n').toStdString() << "\n--\n"
+                << rendered(both, true).join('\n').toStdString();
+        EXPECT_EQ(rendered(deskAlong, false), rendered(deskAlone, false)) << c.name;
+        EXPECT_EQ(rendered(dayAlong, false), rendered(dayAlone, false)) << c.name;
     }
+    // Read together, one examinee and day bind both.
+    EXPECT_THROW(RIMRESVMT().ListDayVisitsOfExaminee(kDay, {}, {}, "P0001", {"P0001", "20250312", kDay}), db::DbError);
+    EXPECT_THROW(RIMRESVMT().ListDeskVisits({"P0002", "", "", "", "", ""}, kDay, {"P0001", kDay, kDay}), db::DbError);
 }
 
 QVS_BOTH_ENGINES(ReceiptLists);

@@ -299,7 +299,13 @@ TEST_P(ReceptionPatientLists, AllVisitsShowTheLatestLaterRoundsAndTheOutpatientR
     FakeOutpatient hospital;
     auto reservation = [&](const QString& jmno, const QString& knd, const QString& seq, const QString& orddat,
                            const QString& exmdat = "20250105") {
-        hospital.rows.push_back({jmno, exmdat, "1", "1", knd, seq, orddat});
+        hospital.rows.push_back({.JMNO = jmno,
+                                 .EXMDAT = exmdat,
+                                 .EXMSBK = "1",
+                                 .EXMTYP = "1",
+                                 .EXMKND = knd,
+                                 .EXMSEQ = seq,
+                                 .ORDDAT = orddat});
     };
     reservation(resno, "11", "1", "20250105");
     reservation(resno, "11", "1", "20250105");  // the same reservation twice: one row

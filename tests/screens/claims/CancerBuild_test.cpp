@@ -85,7 +85,8 @@ protected:
     }
     static BuildChoice choice(bool withY1012 = false)
     {
-        BuildChoice c{"2025", "20250331", "20251215", "CORP1"};
+        BuildChoice c{
+            .businessYear = "2025", .claimDate = "20250331", .closingDate = "20251215", .corporationCode = "CORP1"};
         c.withY1012 = withY1012;
         return c;
     }
@@ -132,7 +133,13 @@ TEST_P(CancerBuildTest, ARunStoresEachExamineesRecordsAndTheUnitsTwoHeaders)
     p1.stomach.row = {{"CANDT1", kListDay}, {"CANTP1", "1"}, {"JUGTYP", "A"}, {"JUGDAT", kListDay}, {"JUGDOT", "D1"}};
     p1.stomach.text = "위 판정";
     p1.stomach.doctor = {"54321", "김의사", "7001011234567"};
-    p1.stomach.findings = {{"G01", "위염", "01000000", "", "", "", kListDay}};
+    p1.stomach.findings = {{.jugcod = "G01",
+                            .jugnme = "위염",
+                            .flags = "01000000",
+                            .lesnme = "",
+                            .flags2 = "",
+                            .lesnme2 = "",
+                            .candat = kListDay}};
     p1.questionnaire = true;
     p1.answers = {{"QUE011", "1"}, {"QUE031", "YNNNNN"}};
     const CancerExamineeRecords want1 = cancerExamineeRecords(p1);

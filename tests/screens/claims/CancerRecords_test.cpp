@@ -188,26 +188,30 @@ TEST(CancerClaimRecords, TheResultRecordByHand)
                             {"JUGDAT", "20250305"}, {"JUGDOT", "D1"}, {"MEDTYP", "Y"}});
     in.stomach.text = "판정\r\n내용";
     in.stomach.doctor = {"54321", "김의사", "7001011234567"};
-    in.stomach.findings = {{"G01", "", "10000001", "", "", ""}, {"G02", "", "", "", "", ""}};
+    in.stomach.findings = {
+        {.jugcod = "G01", .jugnme = "", .flags = "10000001", .lesnme = "", .flags2 = "", .lesnme2 = ""},
+        {.jugcod = "G02", .jugnme = "", .flags = "", .lesnme = "", .flags2 = "", .lesnme2 = ""}};
     in.colorectal = sectionOf({{"COLTYP", "2"}, {"COLTP1", "1"}, {"COLRL1", "45"}, {"COLRL2", "100"},
                                {"COLDT1", "20250303"}, {"COLSI2", "12"}, {"COLE21", "YY"}, {"COLTP2", "1"},
                                {"COLST3", "2"}, {"COLTP3", "0"}, {"JUGTYP", "B"}, {"JUGETC", "기타"},
                                {"JUGDAT", "20250306"}});
     in.colorectal.text = "대장";
     in.colorectal.doctor = {"99999", "박의사", "7001011234568"};  // no JUGDOT: not written
-    in.colorectal.findings = {{"C05", "", "0100000000", "", "", ""}};
+    in.colorectal.findings = {
+        {.jugcod = "C05", .jugnme = "", .flags = "0100000000", .lesnme = "", .flags2 = "", .lesnme2 = ""}};
     in.liver = sectionOf({{"HCCALT", "46"}, {"HBSTYP", "1"}, {"HBSTP2", "2"}, {"HBSRLT", "3"}, {"HCVTYP", "1"},
                           {"HCVTP2", "0"}, {"HCVRLT", "1.2"}, {"HCVRL2", "1.0"}, {"JUGTYP", "C"}, {"JUGTP2", "N"},
                           {"HCCTYP", "NY"}, {"HCCTP2", "2"}, {"HCCTP3", "YN"}, {"AFPTYP", "1"}, {"AFPRLT", "0"},
                           {"AFPRL2", "2"}, {"AFPRL3", "7"}, {"HCCDT1", "20250304"}, {"JUGDOT", "D2"}});
-    in.liver.findings = {{"H02", "", "", "", "", ""}};
+    in.liver.findings = {{.jugcod = "H02", .jugnme = "", .flags = "", .lesnme = "", .flags2 = "", .lesnme2 = ""}};
     in.liver.lesionFlags = "01";
     in.breast = sectionOf({{"MAMTYP", "3"}, {"MAMDAT", "20250307"}, {"JUGTYP", "D"}, {"JUGDAT", "20250308"}});
     in.breast.text = "유방";
-    in.breast.findings = {{"M03", "", "1000001", "", "", ""},
-                          {"C99", "석회화", "", "", "0000001", "우측"},
-                          {"C99", "기타 종괴", "", "", "", ""},
-                          {"M03", "", "1111111", "", "", ""}};
+    in.breast.findings = {
+        {.jugcod = "M03", .jugnme = "", .flags = "1000001", .lesnme = "", .flags2 = "", .lesnme2 = ""},
+        {.jugcod = "C99", .jugnme = "석회화", .flags = "", .lesnme = "", .flags2 = "0000001", .lesnme2 = "우측"},
+        {.jugcod = "C99", .jugnme = "기타 종괴", .flags = "", .lesnme = "", .flags2 = "", .lesnme2 = ""},
+        {.jugcod = "M03", .jugnme = "", .flags = "1111111", .lesnme = "", .flags2 = "", .lesnme2 = ""}};
     in.cervix = sectionOf({{"UCTYP1", "1"}, {"UCTYP2", "20"}, {"UCJUG1", "1"}, {"UCJUG2", "2"}, {"UCTXT2", "0"},
                            {"UCJUG3", "9"}, {"UCTXT1", "자궁"}, {"UCJUG4", "4"}, {"UCDAT1", "20250309"},
                            {"JUGTYP", "E"}, {"JUGTP2", "Y"}, {"JUGDAT", "20250310"}});

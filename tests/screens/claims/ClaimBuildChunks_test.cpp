@@ -232,7 +232,8 @@ protected:
     // Chunks of 100: the 130 examinees of the general claim cross a chunk's end.
     static BuildChoice choice()
     {
-        BuildChoice c{"2025", "20250331", "20251215", "CORP1"};
+        BuildChoice c{
+            .businessYear = "2025", .claimDate = "20250331", .closingDate = "20251215", .corporationCode = "CORP1"};
         c.chunk = 100;
         return c;
     }

@@ -74,7 +74,7 @@ protected:
     }
     static BuildChoice choice()
     {
-        return {"2025", "20250331", "20251215", "CORP1"};
+        return {.businessYear = "2025", .claimDate = "20250331", .closingDate = "20251215", .corporationCode = "CORP1"};
     }
     // Every line of the claim as unit|patient|round.
     static QStringList linesOfClaim()
@@ -151,7 +151,14 @@ TEST_P(ClaimBuildTest, ARunStoresEachVisitsRecordsAndOneHeaderOverAllTheUnitsLin
     EXPECT_TRUE(ReadTextIMREQUDT("1", kBuildClaim, "25033101", "P2", "TXT2").isEmpty());
 
     // One header over both rounds; the unit's amount and count are its totals.
-    UnitHeaderInput h{"2025", "123456", "25033101", "20250331", "20251215", "2", "35000", {}};
+    UnitHeaderInput h{.businessYear = "2025",
+                      .institution = "123456",
+                      .urqnum = "25033101",
+                      .claimDate = "20250331",
+                      .closingDate = "20251215",
+                      .count = "2",
+                      .amount = "35000",
+                      .sums = {}};
     EXPECT_EQ(ReadTextIMREQUET("1", kBuildClaim, "25033101", "TXT1").toStdString(),
               unitHeaderRecord(h).toStdString());
     RIMREQUET u;

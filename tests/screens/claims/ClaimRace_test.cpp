@@ -136,7 +136,8 @@ protected:
     {
         ASSERT_TRUE(createClaim(familyOf(Kind::General), doctorClaim()).ok);
         const auto [claim, seen] = claimShown();
-        BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+        BuildChoice choice{
+            .businessYear = "2025", .claimDate = "20250331", .closingDate = "20251215", .corporationCode = "CORP1"};
         choice.seen = seen;
         ASSERT_TRUE(buildGeneralClaim(claim, choice).ok);
     }
@@ -650,7 +651,15 @@ TEST_P(ClaimRace, AClosedUnitIsNotCancelledUntilItsClosingIsCancelled)
     ASSERT_NO_FATAL_FAILURE(claimWithUnits());
     const QString reqnum = claimShown().first.reqnum;
     const auto closeDay = [&](bool close) {
-        const closing::ClaimRow row{{}, "1", reqnum, "25033101", reqnum, "35000", "1", !close, "F1"};
+        const closing::ClaimRow row{.saupno = {},
+                                    .reqknd = "1",
+                                    .taxdat = reqnum,
+                                    .taxnum = "25033101",
+                                    .reqnum = reqnum,
+                                    .amount = "35000",
+                                    .group = "1",
+                                    .closed = !close,
+                                    .label = "F1"};
         const closing::RunResult run = closing::CloseClaims({row}, close, "20250331", "TESTER");
         ASSERT_EQ(run.changed, 1) << run.Message().toStdString();
     };
@@ -730,7 +739,8 @@ TEST_P(ClaimRace, TheSecondTabsSavesAtOnceAreMadeOnce)
         SCOPED_TRACE("생성");
         const auto [claim, seen] = claimShown();
         twice([&, claim = claim, seen = seen] {
-            BuildChoice choice{"2025", "20250331", "20251215", "CORP1"};
+            BuildChoice choice{
+                .businessYear = "2025", .claimDate = "20250331", .closingDate = "20251215", .corporationCode = "CORP1"};
             choice.seen = seen;
             const BuildRun run = buildGeneralClaim(claim, choice);
             return std::pair{run.ok, run.message};

@@ -59,7 +59,10 @@ protected:
     }
     static ClaimVisit listed(const QString& patnum, const QString& amount, bool noNumber = false)
     {
-        return {{patnum, kExamDay, "1", "1", "01", "1"}, "이" + patnum, amount, noNumber};
+        return {.key = {patnum, kExamDay, "1", "1", "01", "1"},
+                .patnme = "이" + patnum,
+                .amount = amount,
+                .noNumber = noNumber};
     }
     static NewClaim doctorRow(std::vector<ClaimVisit> visits, const QString& count)
     {

@@ -77,9 +77,9 @@ TEST_P(ClaimUnitsTest, AClaimsUnitsAndExamineesWithTheirRecordsAndTotals)
 TEST(ClaimUnitRules, DisagreeingUnitsAreNamedWithBothFigures)
 {
     std::vector<UnitRow> units(3);
-    units[0] = {"25033101", 2, 35000, 2, 35000};
-    units[1] = {"25033102", 3, 1234567, 2, 1234567};
-    units[2] = {"25033103", 1, 9000, 1, 8990};
+    units[0] = {.urqnum = "25033101", .reqcnt = 2, .reqamt = 35000, .examinedCount = 2, .examinedAmount = 35000};
+    units[1] = {.urqnum = "25033102", .reqcnt = 3, .reqamt = 1234567, .examinedCount = 2, .examinedAmount = 1234567};
+    units[2] = {.urqnum = "25033103", .reqcnt = 1, .reqamt = 9000, .examinedCount = 1, .examinedAmount = 8990};
     EXPECT_EQ(unitDisagreements(units), QStringList({"청구단위 25033102: 청구 3명 1,234,567원, 검사 2명 1,234,567원",
                                                      "청구단위 25033103: 청구 1명 9,000원, 검사 1명 8,990원"}));
     EXPECT_TRUE(unitDisagreements({units[0]}).isEmpty());

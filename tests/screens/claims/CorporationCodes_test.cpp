@@ -39,7 +39,13 @@ protected:
     static trx::CodedItem item(const QString& exmcod, const QString& group, const QString& code,
                                const QString& grade)
     {
-        return {day(), exmcod, "김일", group, code, code.isEmpty() ? QString() : "name " + code, grade};
+        return {.day = day(),
+                .EXMCOD = exmcod,
+                .PATNME = "김일",
+                .INSCD2 = group,
+                .JUGCOD = code,
+                .JUGNME = code.isEmpty() ? QString() : "name " + code,
+                .JUGTYP = grade};
     }
     static QStringList stored()
     {

@@ -12,9 +12,18 @@ namespace {
 // Control values by name, as a page would hold them.
 using Controls = QHash<QString, rlt011::Value>;
 
-rlt011::Value group(int item) { return {item, false, {}, true}; }
-rlt011::Value box(bool on) { return {-1, on, {}, true}; }
-rlt011::Value text(const QString& t) { return {-1, false, t, true}; }
+rlt011::Value group(int item)
+{
+    return {.item = item, .checked = false, .text = {}, .enabled = true};
+}
+rlt011::Value box(bool on)
+{
+    return {.item = -1, .checked = on, .text = {}, .enabled = true};
+}
+rlt011::Value text(const QString& t)
+{
+    return {.item = -1, .checked = false, .text = t, .enabled = true};
+}
 
 std::function<rlt011::Value(const rlt011::Answer&)> reader(const Controls& c)
 {

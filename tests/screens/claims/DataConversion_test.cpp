@@ -398,10 +398,10 @@ TEST(DataConversionTexts, ProgressQuestionAndChecks)
               "2025-03-01 ~ 2025-03-31 일반검진 1차 한빛산업 \r\n\r\n자료 Conversion을 진행하시겠습니까?");
     const auto noWorkplace = req090::CheckRun(req090::Kind::WorkplaceAdditions, {.CUSTCD = "C001"}, "");
     ASSERT_TRUE(noWorkplace);
-    EXPECT_EQ(noWorkplace->message, "사업장정보가 없습니다.");
-    EXPECT_EQ(noWorkplace->control, "ed_cst");
+    EXPECT_EQ(noWorkplace->words, "사업장정보가 없습니다.");
+    EXPECT_EQ(noWorkplace->focus, "ed_cst");
     const auto noKind = req090::CheckRun(req090::Kind::OrderTypes, {}, "");
     ASSERT_TRUE(noKind);
-    EXPECT_EQ(noKind->message, "검진종류가 없습니다.");
+    EXPECT_EQ(noKind->words, "검진종류가 없습니다.");
     EXPECT_FALSE(req090::CheckRun(req090::Kind::Costs, {}, ""));
 }

@@ -307,12 +307,58 @@ TEST(GeneralClaimRecords, ALifeTransitionVisitWithoutItsRowsAndWithThem)
     EXPECT_EQ(bytesOf(r, 73, 2), "NN");
     EXPECT_EQ(bytesOf(r, 81, 5), "NNNNN");
     EXPECT_EQ(bytesOf(r, 86, 300), blanks(300));
-    TransitionAnswer a1{true, "", "3", "", "", "", "NNYNN", ""};
-    TransitionAnswer a2{true, "3", "NNNNN", "", "", "NN", "", "", ""};
-    TransitionAnswer a3{true, "2", "NNNNYNNNNNN", "1", "0", "", "", "", "메모"};
-    TransitionAnswer a4{true, "1", "YNNYNNYNNY", "", "", "", "", "", ""};
-    TransitionAnswer a5{true, "2", "1", "", "", "", "", "YNYNNYNNY", "x"};
-    TransitionAnswer a6{true, "1", "YYN", "2", "NNY", "", "", ""};
+    TransitionAnswer a1{.present = true,
+                        .ans110 = "",
+                        .ans120 = "3",
+                        .ans121 = "",
+                        .ans122 = "",
+                        .ans125 = "",
+                        .ans130 = "NNYNN",
+                        .ans150 = ""};
+    TransitionAnswer a2{.present = true,
+                        .ans110 = "3",
+                        .ans120 = "NNNNN",
+                        .ans121 = "",
+                        .ans122 = "",
+                        .ans125 = "NN",
+                        .ans130 = "",
+                        .ans150 = "",
+                        .freeText = ""};
+    TransitionAnswer a3{.present = true,
+                        .ans110 = "2",
+                        .ans120 = "NNNNYNNNNNN",
+                        .ans121 = "1",
+                        .ans122 = "0",
+                        .ans125 = "",
+                        .ans130 = "",
+                        .ans150 = "",
+                        .freeText = "메모"};
+    TransitionAnswer a4{.present = true,
+                        .ans110 = "1",
+                        .ans120 = "YNNYNNYNNY",
+                        .ans121 = "",
+                        .ans122 = "",
+                        .ans125 = "",
+                        .ans130 = "",
+                        .ans150 = "",
+                        .freeText = ""};
+    TransitionAnswer a5{.present = true,
+                        .ans110 = "2",
+                        .ans120 = "1",
+                        .ans121 = "",
+                        .ans122 = "",
+                        .ans125 = "",
+                        .ans130 = "",
+                        .ans150 = "YNYNNYNNY",
+                        .freeText = "x"};
+    TransitionAnswer a6{.present = true,
+                        .ans110 = "1",
+                        .ans120 = "YYN",
+                        .ans121 = "2",
+                        .ans122 = "NNY",
+                        .ans125 = "",
+                        .ans130 = "",
+                        .ans150 = ""};
     in.ans = {{"1", a1}, {"2", a2}, {"3", a3}, {"4", a4}, {"5", a5}, {"6", a6}};
     in.scores = {{"1", "0"}, {"2", "12"}, {"3", "5"}, {"9", "7"}, {"6", "21"}, {"7", "12"}, {"8", "5"}};
     in.transitionJudgement = true;

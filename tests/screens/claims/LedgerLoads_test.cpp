@@ -157,7 +157,15 @@ protected:
     }
     void closeDay(bool close)
     {
-        const closing::ClaimRow row{{}, "C", kNumber, "20250306", kNumber, "90000", "C", !close, "C1"};
+        const closing::ClaimRow row{.saupno = {},
+                                    .reqknd = "C",
+                                    .taxdat = kNumber,
+                                    .taxnum = "20250306",
+                                    .reqnum = kNumber,
+                                    .amount = "90000",
+                                    .group = "C",
+                                    .closed = !close,
+                                    .label = "C1"};
         const closing::RunResult run = closing::CloseClaims({row}, close, "20250331", "TESTER");
         ASSERT_EQ(run.changed, 1) << run.Message().toStdString();
     }

@@ -3,6 +3,7 @@
 // paid tests, and the refusals of hand-registered units.
 #include <gtest/gtest.h>
 #include "screens/claims/TREQ060F1Rules.h"
+#include "support/Refusals.h"
 
 using req060::LedgerRow;
 using req060::ReceiptLine;
@@ -156,6 +157,6 @@ TEST(HandRegisteredUnits, EntriesAreRefusedWithTheirReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(req060::unitRefusal(c.entry), c.refusal);
+        EXPECT_EQ(wordsOf(req060::unitRefusal(c.entry)), c.refusal);
     }
 }

@@ -32,8 +32,16 @@ QString spaces(int n)
 
 TEST(OralClaimRecords, TheHeaderByHand)
 {
-    const QString got =
-        oralHeaderRecord({"2025", "123456", "25033101", "20250331", "2", "30000", "2", "20000", "1", "10000"});
+    const QString got = oralHeaderRecord({.businessYear = "2025",
+                                          .institution = "123456",
+                                          .urqnum = "25033101",
+                                          .claimDate = "20250331",
+                                          .count = "2",
+                                          .amount = "30000",
+                                          .cnt101 = "2",
+                                          .amt101 = "20000",
+                                          .cnt102 = "1",
+                                          .amt102 = "10000"});
     EXPECT_EQ(cp949::byteLength(got), 500);
     EXPECT_ORAL(got, "1" "2025" "  123456" "06" "T" "25033101" + spaces(8) + "0002" "0000030000" "20250331" "2" +
                          "0002" "000020000" "0001" "000010000" + spaces(418) + "E");
@@ -168,7 +176,8 @@ protected:
 
 TEST_P(OralBuildTest, ARunStoresTheRecordsOfVisitsWithAndWithoutAnExaminationRow)
 {
-    const BuildRun run = buildOralClaim(claim(), {"2025", "20250331", "", "CORP1"});
+    const BuildRun run = buildOralClaim(
+        claim(), {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = "CORP1"});
     ASSERT_TRUE(run.ok) << run.message.toStdString();
     EXPECT_EQ(run.newUnits, QStringList{"25033101"});
     OralInput p1;
@@ -199,7 +208,8 @@ TEST_P(OralBuildTest, ARunStoresTheRecordsOfVisitsWithAndWithoutAnExaminationRow
     EXPECT_EQ(cp949::byteLength(header), 500);
     EXPECT_ORAL(cp949::leftBytes(header, 55), "12025  12345606T25033101" + spaces(8) + "00020000003000202503312");
     // A second run keeps the unit.
-    const BuildRun again = buildOralClaim(claim(), {"2025", "20250331", "", ""});
+    const BuildRun again = buildOralClaim(
+        claim(), {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = ""});
     ASSERT_TRUE(again.ok) << again.message.toStdString();
     EXPECT_TRUE(again.newUnits.isEmpty());
 }
@@ -209,7 +219,8 @@ TEST_P(OralBuildTest, ARunStoresTheRecordsOfVisitsWithAndWithoutAnExaminationRow
 TEST_P(OralBuildTest, AVisitLeftOutOfTheUnitsIsLeftOutOfTheClaimsHead)
 {
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B', JUGDAT = NULL WHERE PATNUM = 'P2'");
-    const BuildRun run = buildOralClaim(claim(), {"2025", "20250331", "", ""});
+    const BuildRun run = buildOralClaim(
+        claim(), {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = ""});
     ASSERT_TRUE(run.ok) << run.message.toStdString();
     EXPECT_EQ(run.lines, 1);
     const auto heads = [] {
@@ -221,7 +232,10 @@ TEST_P(OralBuildTest, AVisitLeftOutOfTheUnitsIsLeftOutOfTheClaimsHead)
     EXPECT_EQ(heads(), QStringList({"1500/1", "1500/1"}));
     // Judged again and built again: the visit is back in the units and the head.
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D', JUGDAT = '20250320' WHERE PATNUM = 'P2'");
-    ASSERT_TRUE(buildOralClaim(claim(), {"2025", "20250331", "", ""}).ok);
+    ASSERT_TRUE(
+        buildOralClaim(claim(),
+                       {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = ""})
+            .ok);
     EXPECT_EQ(heads(), QStringList({"3000/2", "3000/2"}));
 }
 
@@ -229,9 +243,13 @@ TEST_P(OralBuildTest, AVisitLeftOutOfTheUnitsIsLeftOutOfTheClaimsHead)
 // lines of earlier runs): its unit and the claim's head go on counting it, alike.
 TEST_P(OralBuildTest, AVisitWithdrawnAfterItsUnitWasBuiltCountsInTheUnitAndTheHeadAlike)
 {
-    ASSERT_TRUE(buildOralClaim(claim(), {"2025", "20250331", "", ""}).ok);
+    ASSERT_TRUE(
+        buildOralClaim(claim(),
+                       {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = ""})
+            .ok);
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B', JUGDAT = NULL WHERE PATNUM = 'P2'");
-    const BuildRun run = buildOralClaim(claim(), {"2025", "20250331", "", ""});
+    const BuildRun run = buildOralClaim(
+        claim(), {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = ""});
     ASSERT_TRUE(run.ok) << run.message.toStdString();
     EXPECT_EQ(run.lines, 1);
     EXPECT_EQ(column("QVSOCSD", "SELECT CAST(REQAMT AS INTEGER) || '/' || REQCNT FROM IMREQUMT") +
@@ -242,7 +260,8 @@ TEST_P(OralBuildTest, AVisitWithdrawnAfterItsUnitWasBuiltCountsInTheUnitAndTheHe
 TEST_P(OralBuildTest, AnAnswerThatDoesNotFitStopsTheRunAndStoresNothing)
 {
     exec("QVSOCSD", "UPDATE IMPOLTOT SET QUE011 = '12' WHERE PATNUM = 'P1'");
-    const BuildRun run = buildOralClaim(claim(), {"2025", "20250331", "", ""});
+    const BuildRun run = buildOralClaim(
+        claim(), {.businessYear = "2025", .claimDate = "20250331", .closingDate = "", .corporationCode = ""});
     EXPECT_FALSE(run.ok);
     EXPECT_TRUE(run.message.startsWith("수진자 P1 김P1: 구강문진 1번 \"12\"")) << run.message.toStdString();
     RIMREQUDT l;

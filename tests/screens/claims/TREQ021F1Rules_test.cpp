@@ -117,9 +117,11 @@ TEST_P(CorrectionHeader, TheResultSaveWritesRowsTextsAmountsAndTheAddedAmountTog
     put("IMCUSTAT", {{"EXAMYY", "2009"}, {"CUSTCD", "C001"}, {"EXMKND", "01"}, {"CADAMT", "7000"}});
     visitWith("1", {{"X1", "01"}, {"OY007", "01"}, {"HH006", "01"}, {"OY104", "01"}});
     exec("QVSOCSD", "UPDATE IMRESVMT SET CADAMT = 500, PKGAMT = 1, CSTAMT = 1, INSAMT = 0");
-    const std::vector<req021::ResultRow> rows{{"1", "검사1", " 12 ", "02"}, {"9", "없는 항목", "1", "01"}};
+    const std::vector<req021::ResultRow> rows{{.ORDNUM = "1", .name = "검사1", .result = " 12 ", .KNDTYP = "02"},
+                                              {.ORDNUM = "9", .name = "없는 항목", .result = "1", .KNDTYP = "01"}};
     const req021::Saved saved =
-        req021::SaveResultRows(day("1"), "2009", "C001", {"INS-9", "2"}, rows, {"NORM", "정상", "A", "면역자"});
+        req021::SaveResultRows(day("1"), "2009", "C001", {"INS-9", "2"}, rows,
+                               {.lungCode = "NORM", .lungText = "정상", .lungType = "A", .hepatitis = "면역자"});
     EXPECT_EQ(saved.rows, 1);
     EXPECT_EQ(saved.lastName, "검사1");
     // X1 now at the insurer's price; OY007 at the list price less 10 %; no contract item: no added amount.
@@ -137,13 +139,15 @@ TEST_P(CorrectionHeader, AResultSaveThatFailsPartWayLeavesEverythingAsItWas)
     exec("QVSOCSD", "UPDATE IMRESVMT SET INSUNO = 'OLD', PKGAMT = 1, CSTAMT = 1, INSAMT = 0, CADAMT = 0");
     const QString before = correctionStored();
     // A finding name wider than its column fails after the rows were written.
-    EXPECT_ANY_THROW(req021::SaveResultRows(day("1"), "2009", "C001", {"NEW", "1"}, {{"1", "검사1", "12", "02"}},
-                                            {"NORM", QString(300, u'가'), "A", {}}));
+    EXPECT_ANY_THROW(req021::SaveResultRows(
+        day("1"), "2009", "C001", {"NEW", "1"}, {{.ORDNUM = "1", .name = "검사1", .result = "12", .KNDTYP = "02"}},
+        {.lungCode = "NORM", .lungText = QString(300, u'가'), .lungType = "A", .hepatitis = {}}));
     EXPECT_EQ(correctionStored(), before);
     EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(RESLT1, '') || KNDTYP FROM IMEXAMMT WHERE EXMCOD = 'X1'"),
               QStringList({"01"}));
     // An order number that is no number refuses the save before any write.
-    EXPECT_THROW(req021::SaveResultRows(day("1"), "2009", "C001", {"NEW", "1"}, {{"1x", "검사1", "12", "02"}}, {}),
+    EXPECT_THROW(req021::SaveResultRows(day("1"), "2009", "C001", {"NEW", "1"},
+                                        {{.ORDNUM = "1x", .name = "검사1", .result = "12", .KNDTYP = "02"}}, {}),
                  claimamt::AmountError);
     EXPECT_EQ(correctionStored(), before);
 }
@@ -172,17 +176,18 @@ TEST_P(CorrectionHeader, AChosenFindingReplacesTheItemsFindingsWithTheTextSave)
     put("IMOCODMT", {{"GRPCOD", "TPM"}, {"DTLCOD", "T2"}, {"DTLNME", "치석"}, {"DTLTXT", "Q"}});
     const QString findings = "SELECT EXMCOD || ':' || JUGCOD || ':' || JUGTYP || ':' || JUGNME FROM IMEXRAYT "
                              "ORDER BY EXMCOD, JUGCOD";
-    const req021::Finding first{"G2101", "X02", "B", "폐결핵"}, second{"G2101", "X03", "C", "기흉"};
+    const req021::Finding first{.EXMCOD = "G2101", .JUGCOD = "X02", .JUGTYP = "B", .JUGNME = "폐결핵"},
+        second{.EXMCOD = "G2101", .JUGCOD = "X03", .JUGTYP = "C", .JUGNME = "기흉"};
     for (const req021::Finding* f : {&first, &second})
         EXPECT_TRUE(req021::SaveTextResult(day("1"), "2009", "C001", {"", "1"}, "1", f->JUGNME, "01", nullptr, f));
     EXPECT_EQ(column("QVSOCSD", findings), QStringList({"G2101:X03:C:기흉"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'G2101'"), QStringList({"기흉"}));
     // The oral items take the type from their code row.
-    const req021::Finding oral{"OHT01", "T2", "A", "치석"};
+    const req021::Finding oral{.EXMCOD = "OHT01", .JUGCOD = "T2", .JUGTYP = "A", .JUGNME = "치석"};
     EXPECT_TRUE(req021::SaveTextResult(day("1"), "2009", "C001", {"", "1"}, "2", "치석", "01", nullptr, &oral));
     EXPECT_EQ(column("QVSOCSD", findings), QStringList({"G2101:X03:C:기흉", "OHT01:T2:Q:치석"}));
     // A save that fails leaves the findings as they were.
-    const req021::Finding wide{"G2101", "X04", "A", QString(300, u'가')};
+    const req021::Finding wide{.EXMCOD = "G2101", .JUGCOD = "X04", .JUGTYP = "A", .JUGNME = QString(300, u'가')};
     EXPECT_ANY_THROW(req021::SaveTextResult(day("1"), "2009", "C001", {"", "1"}, "1", "x", "01", nullptr, &wide));
     EXPECT_EQ(column("QVSOCSD", findings), QStringList({"G2101:X03:C:기흉", "OHT01:T2:Q:치석"}));
     EXPECT_EQ(req021::FindingGroup("HE003"), "EY2");

@@ -1,7 +1,7 @@
 // The tax invoice and the examination statement as page models, and the sheets
 // of the tax-invoice exports.
 #include "screens/claims/TREQ050F2.h"
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "screens/claims/TREQ050F1Rules.h"

@@ -14,7 +14,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "records/claims/LedgerReceipts.h"
 
 #include <QComboBox>

@@ -20,16 +20,20 @@ TEST(TransmissionXml, ElementsArePaddedByBytesAndEscapedAfterPadding)
         const char* text;
     };
     const Case cases[] = {
-        {{"A", 0, 0, trx::Pad::None}, " 2025 ", "<A>2025</A>"},
-        {{"A", 0, 0, trx::Pad::None}, "", "<A></A>"},
-        {{"N", 0, 8, trx::Pad::Right}, "가나", "<N>가나    </N>"},
-        {{"N", 0, 4, trx::Pad::Right}, "가나다", "<N>가나다</N>"},  // longer: whole
-        {{"N", 0, 6, trx::Pad::Right}, "A&B<C", "<N>A&amp;B&lt;C </N>"},
-        {{"S", 0, 2, trx::Pad::LeftZero}, "1", "<S>01</S>"},
-        {{"S", 0, 2, trx::Pad::LeftZero}, "123", "<S>123</S>"},
-        {{"T", 0, 12, trx::Pad::LeftBlank}, "25", "<T>          25</T>"},
-        {{"Z", 0, 6, trx::Pad::Right, true}, "123-45", "<Z>12345 </Z>"},
-        {{"E", 0, 0, trx::Pad::None}, "&amp;", "<E>&amp;amp;</E>"},  // one pass: an entity is text too
+        {{.name = "A", .source = 0, .width = 0, .pad = trx::Pad::None}, " 2025 ", "<A>2025</A>"},
+        {{.name = "A", .source = 0, .width = 0, .pad = trx::Pad::None}, "", "<A></A>"},
+        {{.name = "N", .source = 0, .width = 8, .pad = trx::Pad::Right}, "가나", "<N>가나    </N>"},
+        {{.name = "N", .source = 0, .width = 4, .pad = trx::Pad::Right}, "가나다", "<N>가나다</N>"},  // longer: whole
+        {{.name = "N", .source = 0, .width = 6, .pad = trx::Pad::Right}, "A&B<C", "<N>A&amp;B&lt;C </N>"},
+        {{.name = "S", .source = 0, .width = 2, .pad = trx::Pad::LeftZero}, "1", "<S>01</S>"},
+        {{.name = "S", .source = 0, .width = 2, .pad = trx::Pad::LeftZero}, "123", "<S>123</S>"},
+        {{.name = "T", .source = 0, .width = 12, .pad = trx::Pad::LeftBlank}, "25", "<T>          25</T>"},
+        {{.name = "Z", .source = 0, .width = 6, .pad = trx::Pad::Right, .withoutHyphen = true},
+         "123-45",
+         "<Z>12345 </Z>"},
+        {{.name = "E", .source = 0, .width = 0, .pad = trx::Pad::None},
+         "&amp;",
+         "<E>&amp;amp;</E>"},  // one pass: an entity is text too
     };
     for (const Case& c : cases)
         EXPECT_EQ(trx::XmlText(c.element, QString::fromUtf8(c.value)), QString::fromUtf8(c.text)) << c.value;
@@ -110,7 +114,12 @@ QString xmlIn(const QString& section, const QString& name)
     return m.hasMatch() ? m.captured(1) : QStringLiteral("?");
 }
 
-const trx::SectionHead kHead{"20250310", "H0001", "M-001", "O1", "1", "8001011234567"};
+const trx::SectionHead kHead{.ORDDAT = "20250310",
+                             .careCode = "H0001",
+                             .MANANO = "M-001",
+                             .OPENNO = "O1",
+                             .CUSTNO = "1",
+                             .RESNUM = "8001011234567"};
 
 }  // namespace
 
@@ -188,7 +197,14 @@ TEST(TransmissionXmlSections, ExamineeOfItsOwnDateWithKindsAndBlanks)
 
 TEST(TransmissionXmlSections, ResultWithAndWithoutTheSubsidy)
 {
-    const trx::ResultRow paid{"2", "12", "D", "<5", "1", "2", "180", "3"};
+    const trx::ResultRow paid{.EXMSEQ = "2",
+                              .INSCOD = "12",
+                              .RSLTYP = "D",
+                              .result = "<5",
+                              .RLTCOD = "1",
+                              .flag = "2",
+                              .amount = "180",
+                              .kind = "3"};
     QString s = trx::ResultSection(kHead, paid);
     EXPECT_EQ(xmlIn(s, "RES_KIND"), "2");
     EXPECT_EQ(xmlIn(s, "RES_GUMSA_CODE"), "0012");
@@ -196,7 +212,14 @@ TEST(TransmissionXmlSections, ResultWithAndWithoutTheSubsidy)
     EXPECT_EQ(xmlIn(s, "RES_RESULT"), "&lt;5" + QString(98, ' '));
     EXPECT_EQ(xmlIn(s, "RES_RFM"), "001");
     EXPECT_EQ(xmlIn(s, "RES_SUGA") + "/" + xmlIn(s, "RES_ILBAN_GUBUN"), "180/3");
-    s = trx::ResultSection(kHead, {"1", "12", "W", "음성", "", "1", "", ""});
+    s = trx::ResultSection(kHead, {.EXMSEQ = "1",
+                                   .INSCOD = "12",
+                                   .RSLTYP = "W",
+                                   .result = "음성",
+                                   .RLTCOD = "",
+                                   .flag = "1",
+                                   .amount = "",
+                                   .kind = ""});
     EXPECT_EQ(xmlIn(s, "RES_RFM_KIND"), "2");
     EXPECT_TRUE(s.contains("<RES_SUGA></RES_SUGA><RES_ILBAN_GUBUN></RES_ILBAN_GUBUN>"));
     EXPECT_EQ(xmlIn(s, "RES_RESULT2"), QString(255, ' '));

@@ -307,10 +307,18 @@ TEST_P(ClosingClaimsScreen, AClaimsCancelWaitsForTheDepositsClosedOnItsClaims)
     EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
 
     // The row writer holds the deposits too: one closed since the run's check is named.
-    const ClaimRow invoiceRow{"1234567890", "", day(), "0001", kClaim, "45000", "2", true, "전표"};
-    QString changed;
-    EXPECT_FALSE(WriteClaim(invoiceRow, false, day(), "TESTER", nullptr, &changed));
-    EXPECT_EQ(changed, "입금 1번(입금일자 " + today + "): " + today + " 마감");
+    const ClaimRow invoiceRow{.saupno = "1234567890",
+                              .reqknd = "",
+                              .taxdat = day(),
+                              .taxnum = "0001",
+                              .reqnum = kClaim,
+                              .amount = "45000",
+                              .group = "2",
+                              .closed = true,
+                              .label = "전표"};
+    const RowWrite written = WriteClaim(invoiceRow, false, day(), "TESTER");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.changedSince, "입금 1번(입금일자 " + today + "): " + today + " 마감");
     EXPECT_EQ(stamps("IMREQTMT", "TAXDAT") + stamps("IMREQUET", "REQNUM") + stamps("IMRESVMT", "PATNUM"), claimStamps);
 
     // The deposits' closing cancelled first, the claims' cancel goes through.
@@ -652,7 +660,7 @@ TEST_P(ClosingClaimsScreen, ADepositIsNotClosedOnAClaimReopenedSinceTheList)
         ASSERT_EQ(cancel.changed, 2) << cancel.Message().toStdString();
         const RunResult r = CloseDeposits(deposits, true, day(), "TESTER");
         EXPECT_EQ(r.changed, 0);
-        EXPECT_EQ(r.refusedBy(Refusal::Rule::ClaimReopened),
+        EXPECT_EQ(r.refusedBy(RuleRefused::Rule::ClaimReopened),
                   QStringList({"한빛산업 30,000: 전표 " + day() + "-0001",
                                "공단 60,000: 청구단위 " + unitNumber() + "-00000001"}));
         EXPECT_TRUE(r.Message().startsWith(

@@ -107,7 +107,15 @@ protected:
         exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = '202401050001'");
         put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", "202401050001"}, {"URQNUM", "24010501"}, {"REQAMT", "12345"},
                          {"REQCNT", "1"}, {"FILENM", "12345678_701T_0111_240105_01"}, {"USETYP", "Y"}});
-        return {{}, "1", "202401050001", "24010501", "202401050001", "12345", "1", false, "건보공단"};
+        return {.saupno = {},
+                .reqknd = "1",
+                .taxdat = "202401050001",
+                .taxnum = "24010501",
+                .reqnum = "202401050001",
+                .amount = "12345",
+                .group = "1",
+                .closed = false,
+                .label = "건보공단"};
     }
     static QString visitClosing()
     {
@@ -148,8 +156,8 @@ TEST_P(ClosingMoney, MoneyThatChangedSinceTheListIsNamedAndNothingIsStamped)
 
         const closing::RunResult r = close(seen);
         EXPECT_EQ(r.changed, 0);
-        EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::ChangedSinceListed).contains(QString::fromUtf8(c.named)))
-            << r.refusedBy(closing::Refusal::Rule::ChangedSinceListed).join('\n').toStdString();
+        EXPECT_TRUE(r.refusedBy(closing::RuleRefused::Rule::ChangedSinceListed).contains(QString::fromUtf8(c.named)))
+            << r.refusedBy(closing::RuleRefused::Rule::ChangedSinceListed).join('\n').toStdString();
         EXPECT_TRUE(r.Message().startsWith("조회한 뒤에")) << r.Message().toStdString();
         EXPECT_EQ(stampedRows(), 0);
         EXPECT_EQ(postings(), 0);
@@ -202,8 +210,8 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
             const closing::PaymentList seen = closing::ListPayments(dayOf(0), day, QString(), "N");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             const closing::RunResult r = closing::ClosePayments(seen, true, day, "TESTER");
-            if (!r.refusedBy(closing::Refusal::Rule::EarlierDayOpen).isEmpty() ||
-                !r.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0).isEmpty())
+            if (!r.refusedBy(closing::RuleRefused::Rule::EarlierDayOpen).isEmpty() ||
+                !r.refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0).isEmpty())
                 throw std::runtime_error(r.Message().toStdString());
             count(seen, r);
         } else {
@@ -211,8 +219,8 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
             std::this_thread::sleep_for(std::chrono::milliseconds(1 + round % 4));
             const pay::EventResult second = pay::RecordCashPayment(cashOf(100, day));
             paid[size_t(round)] = char(first.ok) + char(second.ok);
-            if (!second.ok && second.message != closedWords(false))
-                throw std::runtime_error(second.message.toStdString());
+            if (!second.ok && second.message() != closedWords(false))
+                throw std::runtime_error(second.message().toStdString());
         }
     });
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -221,8 +229,8 @@ TEST_P(ClosingMoney, AClosingWhileAnotherWorkstationPaysClosesOnlyWhatItCounted)
     {
         const closing::PaymentList seen = closing::ListPayments(dayOf(0), dayOf(rounds - 1), QString(), "N");
         const closing::RunResult r = closing::ClosePayments(seen, true, dayOf(rounds - 1), "TESTER");
-        ASSERT_TRUE(r.refusedBy(closing::Refusal::Rule::EarlierDayOpen).isEmpty() &&
-                    r.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0).isEmpty())
+        ASSERT_TRUE(r.refusedBy(closing::RuleRefused::Rule::EarlierDayOpen).isEmpty() &&
+                    r.refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0).isEmpty())
             << r.Message().toStdString();
         count(seen, r);
     }
@@ -272,11 +280,11 @@ TEST_P(ClosingMoney, AClosedDayTakesNoMoneyUntilItsClosingIsCancelled)
         SCOPED_TRACE(c.name);
         const pay::EventResult r = c.event();
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.message, c.words);
+        EXPECT_EQ(r.message(), c.words);
     }
     // Told before anything is asked, by the payment screens' first check.
     EXPECT_EQ(pay::ClosedDayRefusal({kDay}, false), closedWords(false));
-    EXPECT_EQ(pay::ClosedDayRefusal({"20240106"}, false), QString());
+    EXPECT_EQ(pay::ClosedDayRefusal({"20240106"}, false), std::nullopt);
     EXPECT_EQ(chargeSum("CASAMT"), 5000);
 
     // The closing cancelled, the money is taken, and the next closing lists and closes it.
@@ -329,9 +337,10 @@ TEST_P(ClosingMoney, AnOpenCardRequestHoldsTheDayOpenUntilItIsSettled)
 
     const closing::RunResult r = close(listed());
     EXPECT_EQ(r.changed, 0);
-    ASSERT_EQ(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
-    EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드승인 8,000"))
-        << r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
+    ASSERT_EQ(r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
+    EXPECT_TRUE(
+        r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드승인 8,000"))
+        << r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().toStdString();
     EXPECT_TRUE(r.Message().contains("[미결카드]")) << r.Message().toStdString();
     EXPECT_EQ(stampedRows(), 0);
     EXPECT_FALSE(pay::DayClosed(kDay));
@@ -423,21 +432,21 @@ TEST_P(ClosingMoney, ADayIsNotClosedAgainWhileACardCancelOfItsReceiptIsAtTheTerm
             EXPECT_EQ(closing.changed, 1);
             EXPECT_FALSE(asked) << "the terminal gave back money of a closed day";
             EXPECT_FALSE(desk.reply.has_value());
-            EXPECT_EQ(desk.result.message, pay::ClosedMoneyRefusal(kDay));
+            EXPECT_EQ(desk.result.message(), pay::ClosedMoneyRefusal(kDay));
             EXPECT_EQ(charges("CARAMT"), QStringList{"8000"});
             EXPECT_EQ(receipt("RCPTYP"), "Y");
             EXPECT_TRUE(pay::DayClosed(kDay));
             continue;
         }
         EXPECT_EQ(closing.changed, 0);
-        ASSERT_EQ(closing.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
-        EXPECT_TRUE(closing.refusedBy(closing::Refusal::Rule::OpenCardRequest)
+        ASSERT_EQ(closing.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
+        EXPECT_TRUE(closing.refusedBy(closing::RuleRefused::Rule::OpenCardRequest)
                         .first()
                         .startsWith("홍길동(P1) 카드취소 8,000 (요청번호 "))
-            << closing.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
+            << closing.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().toStdString();
         EXPECT_EQ(stampedRows(), 0);
         // What the terminal gave back is on the receipt, dated the day it moved.
-        EXPECT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        EXPECT_TRUE(desk.result.ok) << desk.result.message().toStdString();
         EXPECT_FALSE(desk.unrecorded);
         EXPECT_EQ(receipt("RCPTYP"), "N");
         EXPECT_EQ(charges("CARAMT"), (QStringList{"8000", "-8000"}));
@@ -464,14 +473,18 @@ TEST_P(ClosingMoney, TheConversionClosesNoReceiptWhileACardRequestOnItIsOpen)
         std::function<QStringList()> run;
     } cases[] = {
         {"the run",
-         [&] { return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::Refusal::Rule::OpenCardRequest); }},
+         [&] {
+             return closing::ConvertPayments(rows, "TESTER").refusedBy(closing::RuleRefused::Rule::OpenCardRequest);
+         }},
         {"the row's write",
          [&] {
              QSet<VisitDay> days;
              QStringList open;
              for (const closing::PaymentRow& r : rows)
                  if (r.payment()) {
-                     EXPECT_FALSE(closing::WritePayment(r, true, r.rcpdat, "TESTER", days, &open));
+                     const closing::RowWrite w = closing::WritePayment(r, true, r.rcpdat, "TESTER", days, true);
+                     EXPECT_FALSE(w);
+                     open = closing::RefusedBy(w.refused, closing::RuleRefused::Rule::OpenCardRequest);
                  }
              return open;
          }},
@@ -593,9 +606,10 @@ TEST_P(ClosingMoney, AnOpenCardRequestOnAClaimedVisitHoldsTheClaimsOpen)
 
     const closing::RunResult r = closing::CloseClaims({claim}, true, kDay, "TESTER");
     EXPECT_EQ(r.changed, 0);
-    ASSERT_EQ(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
-    EXPECT_TRUE(r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 3,000"))
-        << r.refusedBy(closing::Refusal::Rule::OpenCardRequest).first().toStdString();
+    ASSERT_EQ(r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
+    EXPECT_TRUE(
+        r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().startsWith("홍길동(P1) 카드취소 3,000"))
+        << r.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).first().toStdString();
     EXPECT_EQ(visitClosing(), "");
     EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT FROM IMREQUET").value(0).trimmed(), "");
 
@@ -646,14 +660,14 @@ TEST_P(ClosingMoney, ARecordRefusedOnAClosedDayNamesTheTabToCancel)
         {{"MAGDAT", kDay}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"}, {"BALAMT", "0"}});
     const pay::EventResult receipts = pay::SettleCardRequest(req.REQNUM, true, "30012345");
     EXPECT_FALSE(receipts.ok);
-    EXPECT_TRUE(receipts.message.contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
-        << receipts.message.toStdString();
+    EXPECT_TRUE(receipts.message().contains("일일마감의 \"일일수납마감\" 탭에서 마감을 취소를 하신 후"))
+        << receipts.message().toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
     exec("QVSOCSD", "DELETE FROM IMMACAST");
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105'");
     exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20240105'");
     const pay::EventResult recorded = pay::SettleCardRequest(req.REQNUM, true, "30012345");
-    EXPECT_TRUE(recorded.ok) << recorded.message.toStdString();
+    EXPECT_TRUE(recorded.ok) << recorded.message().toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
 }
 
@@ -735,7 +749,7 @@ TEST_P(ClosingDays, ADayClosedLateIsClosedUnderItsOwnDayAndItsCashRowCarriesTheL
     // Friday's closing stands under Monday's: its cancel is refused while Monday's stands.
     const closing::RunResult early = close(listed(kDay, ""), false);
     EXPECT_EQ(early.changed, 0);
-    EXPECT_EQ(early.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0), kMonday);
+    EXPECT_EQ(early.refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0), kMonday);
     EXPECT_TRUE(early.Message().startsWith("2024-01-05 이후 마감된 자료가 있습니다.")) << early.Message().toStdString();
     EXPECT_EQ(cashRow(kDay), "33000/5000/38000");
 
@@ -771,7 +785,7 @@ TEST_P(ClosingDays, AClosingRefusedWhileAnEarlierDayIsOpenOrALaterOneClosedNames
     ASSERT_TRUE(pay::RecordCashPayment(cashOf(2000, kMonday)).ok);
     const closing::RunResult r = close(listed(kMonday));
     EXPECT_EQ(r.changed, 0);
-    EXPECT_EQ(r.refusedBy(closing::Refusal::Rule::EarlierDayOpen), QStringList{kDay});
+    EXPECT_EQ(r.refusedBy(closing::RuleRefused::Rule::EarlierDayOpen), QStringList{kDay});
     EXPECT_EQ(r.Message(), "2024-01-05 수납 자료가 마감되지 않아 2024-01-08 수납 자료를 마감하지 않았습니다.\r\n\r\n"
                            "수납은 그 날짜로 마감됩니다. 조회일자를 2024-01-05부터 하여 다시 조회한 뒤 마감하십시오.");
     EXPECT_EQ(moneyStamps(), QStringList({"20240105:", "20240108:"}));
@@ -783,7 +797,7 @@ TEST_P(ClosingDays, AClosingRefusedWhileAnEarlierDayIsOpenOrALaterOneClosedNames
                      {"BALAMT", "0"}});
     const closing::RunResult friday = close(listed());
     EXPECT_EQ(friday.changed, 0);
-    EXPECT_EQ(friday.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0), kMonday);
+    EXPECT_EQ(friday.refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0), kMonday);
     EXPECT_EQ(friday.Message(), "2024-01-08 마감이 되어 있어 2024-01-05 수납 자료를 마감하지 않았습니다.\r\n\r\n"
                                 "2024-01-08 마감을 취소한 뒤 2024-01-05부터 날짜 차례로 다시 마감하십시오.");
     EXPECT_EQ(moneyStamps(), QStringList({"20240105:", "20240108:"}));
@@ -798,7 +812,7 @@ TEST_P(ClosingDays, ACancelOfADayFromAListWithoutItsClosedMoneyKeepsTheDayClosed
     ASSERT_TRUE(close(listed()).Message().isEmpty());
     const closing::RunResult r = close(listed(kDay, "N"), false);
     EXPECT_EQ(r.changed, 0);
-    ASSERT_TRUE(r.refusal && r.refusal->rule == closing::Refusal::Rule::CancelMissingClosed)
+    ASSERT_TRUE(r.refusal && r.refusal->rule == closing::RuleRefused::Rule::CancelMissingClosed)
         << r.Message().toStdString();
     EXPECT_EQ(r.refusal->count, 1);
     EXPECT_TRUE(r.Message().startsWith("2024-01-05 마감된 수납 자료 가운데 1건이 조회되지 않아")) << r.Message().toStdString();
@@ -823,18 +837,20 @@ TEST_P(ClosingDays, ACancelOfAReceiptPaidOnTwoDaysGivesBackNoMoneyOfAClosedDay)
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = NULL, MAGAID = NULL");
     const pay::EventResult refused = pay::RecordCashCancel(cashOf(0, kTuesday));
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, "2024-01-08에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
-                               "일일마감에서 2024-01-08 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
+    EXPECT_EQ(refused.message(),
+              "2024-01-08에 마감된 수납 금액이 있어 취소할 수 없습니다.\r\n\r\n"
+              "일일마감에서 2024-01-08 마감을 취소를 하신 후 수납취소를 하실 수 있습니다.");
     EXPECT_EQ(chargeSum("CASAMT"), 35000);
     EXPECT_EQ(receipt("CASAMT").toDouble(), 35000);
 
     // Both closings cancelled, newest first; the cancel gives back the whole on Tuesday.
     exec("QVSOCSD", "UPDATE IMRECEMT SET MAGDAT = '20240105', MAGAID = 'TESTER'");
-    ASSERT_TRUE(close(listed(kDay, ""), false).refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0) == kMonday);
+    ASSERT_TRUE(close(listed(kDay, ""), false).refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0) ==
+                kMonday);
     ASSERT_TRUE(closing::ClosePayments(listed(kMonday, ""), false, kMonday, "TESTER").Message().isEmpty());
     ASSERT_TRUE(close(listed(kDay, ""), false).Message().isEmpty());
     const pay::EventResult given = pay::RecordCashCancel(cashOf(0, kTuesday));
-    ASSERT_TRUE(given.ok) << given.message.toStdString();
+    ASSERT_TRUE(given.ok) << given.message().toStdString();
     const closing::RunResult all =
         closing::ClosePayments(closing::ListPayments(kDay, kTuesday, {}, "N"), true, kTuesday, "TESTER");
     ASSERT_TRUE(all.Message().isEmpty()) << all.Message().toStdString();
@@ -871,13 +887,13 @@ TEST_P(ClosingDays, ACancelOfAnEarlierDayAndAClosingOfALaterOneAtOnceNeverBothRu
                                                            << closing.Message().toStdString();
         if (cancel.changed > 0) {
             ++cancels;
-            EXPECT_EQ(closing.refusedBy(closing::Refusal::Rule::EarlierDayOpen), QStringList{kDay});
+            EXPECT_EQ(closing.refusedBy(closing::RuleRefused::Rule::EarlierDayOpen), QStringList{kDay});
             EXPECT_EQ(moneyStamps(), QStringList({"20240105:", "20240108:"}));
             EXPECT_EQ(cashRow(kDay), "none");
             EXPECT_EQ(cashRow(kMonday), "none");
         } else {
             ++closings;
-            EXPECT_EQ(cancel.refusedBy(closing::Refusal::Rule::LaterDayClosed).value(0), kMonday);
+            EXPECT_EQ(cancel.refusedBy(closing::RuleRefused::Rule::LaterDayClosed).value(0), kMonday);
             EXPECT_EQ(moneyStamps(), QStringList({"20240105:20240105", "20240108:20240108"}));
             EXPECT_EQ(cashRow(kDay), "0/5000/5000");
             EXPECT_EQ(cashRow(kMonday), "5000/2000/7000");
@@ -946,8 +962,8 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(visitClosing(), kDay);  // the stamp of the earlier closing stays
     EXPECT_EQ(pay::GiveBackClosedDay(key, true), "");
     const pay::EventResult card = pay::RecordCardEvent(cardOn(true, kTuesday, "30000004"));
-    ASSERT_TRUE(card.ok) << card.message.toStdString();
-    EXPECT_EQ(card.message, "2024-01-09 수납 자료가 취소 되었습니다.");
+    ASSERT_TRUE(card.ok) << card.message().toStdString();
+    EXPECT_EQ(card.message(), "2024-01-09 수납 자료가 취소 되었습니다.");
     EXPECT_EQ(chargeSum("CARAMT"), 0);
 
     // In cash: 3,000 on Friday and 5,000 on Monday, all given back on Monday; both days
@@ -965,7 +981,7 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(visitClosing(), kDay);
     EXPECT_EQ(pay::GiveBackClosedDay(key, false), "");
     const pay::EventResult cash = pay::RecordCashCancel(cashOf(0, kTuesday));
-    ASSERT_TRUE(cash.ok) << cash.message.toStdString();
+    ASSERT_TRUE(cash.ok) << cash.message().toStdString();
     EXPECT_EQ(moneyStamps(),
               QStringList({"20240105:20240105", "20240108:20240108", "20240108:20240108", "20240109:", "20240109:"}));
     EXPECT_EQ(chargeSum("CASAMT"), 0);
@@ -978,7 +994,7 @@ TEST_P(ClosingDays, MoneyTakenAfterAnEarlierClosingIsGivenBackOnAnOpenDay)
     EXPECT_EQ(pay::GiveBackClosedDay(key, false), kTuesday);
     const pay::EventResult held = pay::RecordCashCancel(cashOf(0, wednesday));
     EXPECT_FALSE(held.ok);
-    EXPECT_EQ(held.message, pay::ClosedMoneyRefusal(kTuesday));
+    EXPECT_EQ(held.message(), pay::ClosedMoneyRefusal(kTuesday));
     EXPECT_EQ(chargeSum("CASAMT"), 8000);
 }
 
@@ -1042,20 +1058,20 @@ TEST_P(ClosingMoney, ARequestOnItsWayHoldsTheWindowTheClosingAndASecondCancel)
         EXPECT_FALSE(r.recordAllowed());
         for (const pay::EventResult* refused : {&settled, &recorded}) {
             EXPECT_FALSE(refused->ok);
-            EXPECT_EQ(refused->message, pay::OnItsWayRefusal(r.WAITTO));
+            EXPECT_EQ(refused->message(), pay::OnItsWayRefusal(r.WAITTO));
         }
         EXPECT_EQ(closed.changed, 0);
-        EXPECT_EQ(closed.refusedBy(closing::Refusal::Rule::OpenCardRequest).size(), 1);
+        EXPECT_EQ(closed.refusedBy(closing::RuleRefused::Rule::OpenCardRequest).size(), 1);
         EXPECT_FALSE(secondCancel.ok);
         // Told that the request waits for the other desk's terminal, and until when.
-        EXPECT_EQ(secondCancel.message, pay::CardOnItsWayRefusal(r.WAITTO, true));
+        EXPECT_EQ(secondCancel.message(), pay::CardOnItsWayRefusal(r.WAITTO, true));
         EXPECT_TRUE(closed.Message().contains(closing::kCardWaiting + "(" + pay::WaitClock(r.WAITTO) + "까지)"))
             << closed.Message().toStdString();
         EXPECT_FALSE(closed.Message().contains("그 밖의 요청은")) << closed.Message().toStdString();
         EXPECT_EQ(closed.refusal->count, 0);
         EXPECT_FALSE(secondAsked);
         // The answer where it belongs: on the receipt, by the desk that asked.
-        ASSERT_TRUE(desk.result.ok) << desk.result.message.toStdString();
+        ASSERT_TRUE(desk.result.ok) << desk.result.message().toStdString();
         EXPECT_EQ(charges("CARAMT"), cancel ? QStringList({"8000", "-8000"}) : QStringList{"8000"});
         EXPECT_EQ(receipt("RCPTYP"), cancel ? "N" : "Y");
         EXPECT_TRUE(pay::OpenCardRequests().empty());

@@ -71,7 +71,14 @@ TEST(ClosingReport, SummaryFeedCountsBlankCellsAsZero)
     second[17] = "1,000";
     second[18] = "x";
     r.setRows(report::RowSource::fromRows({first, second}));
-    clo010f2::FillSummary(*form, {"2025-03-14", "2", "11,500", "7,000", "0", "0", "0", "병원 산업보건센터"});
+    clo010f2::FillSummary(*form, {.closingDate = "2025-03-14",
+                                  .count = "2",
+                                  .arising = "11,500",
+                                  .workplace = "7,000",
+                                  .corporation = "0",
+                                  .cash = "0",
+                                  .card = "0",
+                                  .institution = "병원 산업보건센터"});
     const report::Document doc = report::layout(r);
     ASSERT_FALSE(doc.pages.isEmpty());
     const auto pkg = doc.pages.first().find("ql_pkgam3");
@@ -125,7 +132,14 @@ TEST(ClosingReport, InHouseSummaryPageLaysOutItsTextsAndFeedsItsOwnLabels)
     second[0] = "2";
     r.setRows(report::RowSource::fromRows({first, second}));
     clo010f2::FillSummary(*form,
-                          {"2025-03-14", "2", "12,000", "7,500", "3,000", "4,000", "1,000", "병원 산업보건센터"},
+                          {.closingDate = "2025-03-14",
+                           .count = "2",
+                           .arising = "12,000",
+                           .workplace = "7,500",
+                           .corporation = "3,000",
+                           .cash = "4,000",
+                           .card = "1,000",
+                           .institution = "병원 산업보건센터"},
                           clo010f2::SummaryPage::InHouse);
     const report::Document doc = report::layout(r);
     ASSERT_EQ(doc.pageCount(), 1);
@@ -161,7 +175,12 @@ TEST(ClosingReport, DepositSlipPageLaysOutItsTextsAndFeedsColumnsZeroToFive)
     report::Report& r = form->report("QuickRep2");
     r.setRows(report::RowSource::fromRows(
         {{"2025-03-14", "100,000", "50,000", "30,000", "120,000", "비고1"}, {"2025-03-15", "", "", "", "", ""}}));
-    clo010f2::FillDeposit(*form, {"2025-03-15", "100,000", "50,000", "30,000", "120,000", "병원 산업보건센터"});
+    clo010f2::FillDeposit(*form, {.closingDate = "2025-03-15",
+                                  .carried = "100,000",
+                                  .income = "50,000",
+                                  .deposited = "30,000",
+                                  .balance = "120,000",
+                                  .institution = "병원 산업보건센터"});
     const report::Document doc = report::layout(r);
     ASSERT_EQ(doc.pageCount(), 1);
     const report::Page& page = doc.pages.first();

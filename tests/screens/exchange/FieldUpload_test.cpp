@@ -32,7 +32,11 @@ protected:
     }
     static ListedVisit listed(const char* patnum, const char* resno, int row = 1)
     {
-        return {{patnum, "20240105", "1", "1", "01", "1", "20240105"}, "김검진", resno, "2024", row};
+        return {.day = {patnum, "20240105", "1", "1", "01", "1", "20240105"},
+                .name = "김검진",
+                .RESNO = resno,
+                .EXAMYY = "2024",
+                .row = row};
     }
     // A visit of the field team with its rows on `database`.
     static void fieldVisit(const QString& database, const char* patnum, const char* resno)

@@ -94,7 +94,11 @@ protected:
     }
     static std::vector<SpecimenVisit> visits(const char* exmtyp = "A")
     {
-        return {{{"P1", kSpecDay, "1", exmtyp, "01", "1", kSpecDay}, "김검체", "8001011234567", "2024", 1}};
+        return {{.day = {"P1", kSpecDay, "1", exmtyp, "01", "1", kSpecDay},
+                 .PATNME = "김검체",
+                 .RESNO = "8001011234567",
+                 .EXAMYY = "2024",
+                 .row = 1}};
     }
     static QString cell(const char* code, const char* col)
     {
@@ -214,9 +218,13 @@ TEST_P(SpecimenExchange, ABadReplyIsRefusedAndNamedAndTheRepliesAroundItAreStore
     }
     std::vector<SpecimenVisit> three;
     for (const char* p : {"P1", "P2", "P3"})
-        three.push_back({{p, kSpecDay, "1", "A", "01", "1", kSpecDay},
-                         p == QString("P1") ? "김검체" : p == QString("P2") ? "이검체" : "박검체", "", "2024",
-                         int(three.size()) + 1});
+        three.push_back({.day = {p, kSpecDay, "1", "A", "01", "1", kSpecDay},
+                         .PATNME = p == QString("P1")   ? "김검체"
+                                   : p == QString("P2") ? "이검체"
+                                                        : "박검체",
+                         .RESNO = "",
+                         .EXAMYY = "2024",
+                         .row = int(three.size()) + 1});
     const RunOutcome out = DownloadResults(three, "AL", 3);
     EXPECT_EQ(out.items, 3);
     const QString codePage = "검사실의 응답이 한글 코드(949)로 읽히지 않아 저장하지 않았습니다.";
@@ -470,7 +478,7 @@ TEST(SpecimenRules, QueueRecordsAndMappings)
                    {"a\x01b", true},
                    {"é", true}};
     for (const auto& r : replies)
-        EXPECT_EQ(ReplyRefusal(r.reply).isEmpty(), !r.refused) << r.reply.toStdString();
+        EXPECT_EQ(ReplyRefusal(r.reply).has_value(), r.refused) << r.reply.toStdString();
     EXPECT_TRUE(SubItemPositive("0085"));
     EXPECT_FALSE(SubItemPositive("0080"));
     EXPECT_FALSE(SubItemPositive("00x9"));

@@ -197,17 +197,17 @@ TEST_F(PairedGridsTest, TransferWalksTheMarkedRowsOnly)
     int reloads = 0, finishes = 0;
     QObject::connect(&pair, &mst::PairedGrids::status, [&](const QString& t) { statuses << t; });
     auto transfer = [&](PairSide side) {
-        return mst::PairedGrids::Transfer{
-            {},
-            [&, side](int r) {
-                const QString code = pair.grid(side)->cells(10, r);
-                if (code == "I2")
-                    return QString();  // already attached: skipped, still counted
-                written << code;
-                return code + " 자료가 등록되었습니다.";
-            },
-            [&] { ++finishes; },
-            [&] { ++reloads; }};
+        return mst::PairedGrids::Transfer{.guard = {},
+                                          .write =
+                                              [&, side](int r) {
+                                                  const QString code = pair.grid(side)->cells(10, r);
+                                                  if (code == "I2")
+                                                      return QString();  // already attached: skipped, still counted
+                                                  written << code;
+                                                  return code + " 자료가 등록되었습니다.";
+                                              },
+                                          .finish = [&] { ++finishes; },
+                                          .reload = [&] { ++reloads; }};
     };
     pair.setTransfer(PairSide::Chosen, transfer(PairSide::Chosen));
     pair.setTransfer(PairSide::Choosable, transfer(PairSide::Choosable));
@@ -246,10 +246,12 @@ TEST_F(PairedGridsTest, GuardsStopATransfer)
 {
     bool parentChosen = false;
     int writes = 0;
-    pair.setTransfer(PairSide::Choosable, {[&] { return parentChosen; }, [&](int) {
-                                               ++writes;
-                                               return QString();
-                                           }});
+    pair.setTransfer(PairSide::Choosable, {.guard = [&] { return parentChosen; },
+                                           .write =
+                                               [&](int) {
+                                                   ++writes;
+                                                   return QString();
+                                               }});
     pairClick(pair.choosable(), 1);
     EXPECT_EQ(pair.runTransfer(PairSide::Choosable), -1);
     parentChosen = true;

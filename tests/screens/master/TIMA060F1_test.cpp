@@ -467,7 +467,7 @@ TEST_P(TIMA060F1Test, DeleteIsRefusedWhileVisitsOrClaimsNameTheWorkplace)
     // Another workplace's visits are no reason.
     exec("QVSOCSD", "DELETE FROM IMREQUMT");
     exec("QVSOCSD", "UPDATE IMRESVMT SET CUSTCD = 'H0002'");
-    EXPECT_EQ(ima060::DeleteWorkplace("H0001"), "");
+    EXPECT_NO_THROW(ima060::DeleteWorkplace("H0001"));
     EXPECT_EQ(owned("H0001"), "IMCUSTMT=0 IMPAKCMT=0 IMPAKCDT=0 IMCCODMT=0 IMCITEMT=0 IMCUSTAT=0");
 }
 

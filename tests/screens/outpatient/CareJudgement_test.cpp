@@ -252,15 +252,16 @@ TEST(CareJudgeClasses, StoredClassesAndRiskCodesOfAVisit)
 TEST(CareJudgeInputs, AnswersAndResultsAsTheBatchReadsThem)
 {
     // The laboratory rule, later rows, the hours and the measures.
-    const vc080::ResultValues v = vc080::JudgeResultsOf({{"L0KC2411", "L01", "F", "250"},
-                                                         {"L0VC2420", "L02", "", "45"},
-                                                         {"L0LC2443", "L02", "F", "150"},
-                                                         {"L0LC2443", "L02", "F", "170"},
-                                                         {"HB001", "", "", "130"},
-                                                         {"OB002", "", "", "-"},
-                                                         {"HA001", "", "", "170.05"},
-                                                         {"HA002", "", "", "65"},
-                                                         {"ZZ999", "", "", "1"}});
+    const vc080::ResultValues v =
+        vc080::JudgeResultsOf({{.EXMCOD = "L0KC2411", .SLIPCD = "L01", .PROTYP = "F", .RESLT1 = "250"},
+                               {.EXMCOD = "L0VC2420", .SLIPCD = "L02", .PROTYP = "", .RESLT1 = "45"},
+                               {.EXMCOD = "L0LC2443", .SLIPCD = "L02", .PROTYP = "F", .RESLT1 = "150"},
+                               {.EXMCOD = "L0LC2443", .SLIPCD = "L02", .PROTYP = "F", .RESLT1 = "170"},
+                               {.EXMCOD = "HB001", .SLIPCD = "", .PROTYP = "", .RESLT1 = "130"},
+                               {.EXMCOD = "OB002", .SLIPCD = "", .PROTYP = "", .RESLT1 = "-"},
+                               {.EXMCOD = "HA001", .SLIPCD = "", .PROTYP = "", .RESLT1 = "170.05"},
+                               {.EXMCOD = "HA002", .SLIPCD = "", .PROTYP = "", .RESLT1 = "65"},
+                               {.EXMCOD = "ZZ999", .SLIPCD = "", .PROTYP = "", .RESLT1 = "1"}});
     EXPECT_EQ(v.totalCholesterol, "250");
     EXPECT_EQ(v.hdl, "");
     EXPECT_EQ(v.triglyceride, "170");
@@ -364,7 +365,14 @@ protected:
     }
     static vc080::ListRow listed(const QString& patnum, const QString& name, const QString& resno)
     {
-        return {{patnum, "20250310", "1", "1", "01", "1"}, "20250310", name, {}, {}, {}, resno, {}};
+        return {.key = {patnum, "20250310", "1", "1", "01", "1"},
+                .ORDDAT = "20250310",
+                .PATNME = name,
+                .PKGNME = {},
+                .CUSTNM = {},
+                .DEPTNM = {},
+                .RESNO = resno,
+                .PKGCOD = {}};
     }
     // Columns of a visit's row joined by "|".
     static QString columns(const char* table, const QString& patnum, std::initializer_list<const char*> names)

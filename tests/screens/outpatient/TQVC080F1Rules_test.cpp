@@ -164,15 +164,78 @@ TEST(CareAnswers, NutritionScoreTakesEachQuestionsOwnPoints)
 TEST(CareResults, GridMarksReferencesAndCapturedValues)
 {
     const QList<ResultInput> rows{
-        {"OB002", "식후시간", "-2", "D", "", "", "", ""},
-        {"L0MC3711", "공복혈당", "130", "D", "70", "99", "70", "110"},
-        {"L0KC2411", "총콜레스테롤", "<5", "D", "10", "40", "10", "40"},
-        {"L0VC2420", "HDL", "45*", "D", "10", "40", "10", "40"},
-        {"C376002", "요알부민", "NEG", "D", "10", "40", "10", "40"},
-        {"L0BC2200A", "요단백", "Positive", "W", "음성", "", "음성", ""},
-        {"L0UC2430", "LDL", "abc", "D", "10", "40", "10", "40"},
-        {"AGE", "나이", "", "D", "", "", "", ""},
-        {"L010041", "원주", "10", "D", "", "", "", ""},
+        {.EXMCOD = "OB002",
+         .EXMNME = "식후시간",
+         .RESLT1 = "-2",
+         .RSLTYP = "D",
+         .MALELP = "",
+         .MALEHP = "",
+         .FELELP = "",
+         .FELEHP = ""},
+        {.EXMCOD = "L0MC3711",
+         .EXMNME = "공복혈당",
+         .RESLT1 = "130",
+         .RSLTYP = "D",
+         .MALELP = "70",
+         .MALEHP = "99",
+         .FELELP = "70",
+         .FELEHP = "110"},
+        {.EXMCOD = "L0KC2411",
+         .EXMNME = "총콜레스테롤",
+         .RESLT1 = "<5",
+         .RSLTYP = "D",
+         .MALELP = "10",
+         .MALEHP = "40",
+         .FELELP = "10",
+         .FELEHP = "40"},
+        {.EXMCOD = "L0VC2420",
+         .EXMNME = "HDL",
+         .RESLT1 = "45*",
+         .RSLTYP = "D",
+         .MALELP = "10",
+         .MALEHP = "40",
+         .FELELP = "10",
+         .FELEHP = "40"},
+        {.EXMCOD = "C376002",
+         .EXMNME = "요알부민",
+         .RESLT1 = "NEG",
+         .RSLTYP = "D",
+         .MALELP = "10",
+         .MALEHP = "40",
+         .FELELP = "10",
+         .FELEHP = "40"},
+        {.EXMCOD = "L0BC2200A",
+         .EXMNME = "요단백",
+         .RESLT1 = "Positive",
+         .RSLTYP = "W",
+         .MALELP = "음성",
+         .MALEHP = "",
+         .FELELP = "음성",
+         .FELEHP = ""},
+        {.EXMCOD = "L0UC2430",
+         .EXMNME = "LDL",
+         .RESLT1 = "abc",
+         .RSLTYP = "D",
+         .MALELP = "10",
+         .MALEHP = "40",
+         .FELELP = "10",
+         .FELEHP = "40"},
+        {.EXMCOD = "AGE",
+         .EXMNME = "나이",
+         .RESLT1 = "",
+         .RSLTYP = "D",
+         .MALELP = "",
+         .MALEHP = "",
+         .FELELP = "",
+         .FELEHP = ""},
+        {.EXMCOD = "L010041",
+         .EXMNME = "원주",
+         .RESLT1 = "10",
+         .RSLTYP = "D",
+         .MALELP = "",
+         .MALEHP = "",
+         .FELELP = "",
+         .FELEHP = ""},
     };
     const ResultGrid g = BuildResultGrid(rows, "F", "52");
     ASSERT_EQ(g.lines.size(), rows.size());
@@ -196,7 +259,18 @@ TEST(CareResults, GridMarksReferencesAndCapturedValues)
 
     // the male limits for "M"; any other sex the female ones
     EXPECT_EQ(BuildResultGrid({rows[1]}, "M", "").lines[0].mark, "▶");
-    EXPECT_EQ(BuildResultGrid({{"X", "x", "100", "D", "70", "99", "70", "110"}}, "", "").lines[0].mark, "");
+    EXPECT_EQ(BuildResultGrid({{.EXMCOD = "X",
+                                .EXMNME = "x",
+                                .RESLT1 = "100",
+                                .RSLTYP = "D",
+                                .MALELP = "70",
+                                .MALEHP = "99",
+                                .FELELP = "70",
+                                .FELEHP = "110"}},
+                              "", "")
+                  .lines[0]
+                  .mark,
+              "");
 }
 
 TEST(CareResults, GlucoseSuffixNeedsAnEarlierWholeHoursValue)
@@ -211,8 +285,22 @@ TEST(CareResults, GlucoseSuffixNeedsAnEarlierWholeHoursValue)
         {"1.5", true, "혈당"},         {"", true, "혈당"},         {"2", false, "혈당"},
     };
     for (const Case& c : cases) {
-        const ResultInput hours{"OB002", "식후", c.hours, "D", "", "", "", ""};
-        const ResultInput sugar{"L0MC3711", "혈당", "90", "D", "", "", "", ""};
+        const ResultInput hours{.EXMCOD = "OB002",
+                                .EXMNME = "식후",
+                                .RESLT1 = c.hours,
+                                .RSLTYP = "D",
+                                .MALELP = "",
+                                .MALEHP = "",
+                                .FELELP = "",
+                                .FELEHP = ""};
+        const ResultInput sugar{.EXMCOD = "L0MC3711",
+                                .EXMNME = "혈당",
+                                .RESLT1 = "90",
+                                .RSLTYP = "D",
+                                .MALELP = "",
+                                .MALEHP = "",
+                                .FELELP = "",
+                                .FELEHP = ""};
         const ResultGrid g = BuildResultGrid(c.before ? QList{hours, sugar} : QList{sugar, hours}, "M", "");
         EXPECT_EQ(g.lines[c.before ? 1 : 0].name, c.name) << c.hours.toStdString();
     }

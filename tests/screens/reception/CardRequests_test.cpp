@@ -432,7 +432,7 @@ protected:
         EXPECT_FALSE(desk.result.ok);
         EXPECT_FALSE(desk.unrecorded || desk.cancelled || desk.cancelUnknown);
         EXPECT_TRUE(desk.failure.isEmpty()) << desk.failure.toStdString();
-        EXPECT_EQ(desk.result.message.toStdString(),
+        EXPECT_EQ(desk.result.message().toStdString(),
                   "카드승인(승인번호 00000001, 8,000원)은 다른 곳에서 [미결카드]의 [기록]으로 수납 자료에 "
                   "기록되었습니다. 단말기에는 취소를 보내지 않았습니다.\r\n\r\n바뀐 자료를 다시 조회하였습니다. "
                   "확인하십시오.");
@@ -454,7 +454,7 @@ TEST_P(CardRequests, AnApprovalStoppedAnywhereAfterTheAnswerIsRecordedOrListedTr
         const pay::CardRun r = run(t, false, 8000, stop, &killed);
         if (!faults.hit) {
             // Past the last statement: recorded whole.
-            EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
+            EXPECT_TRUE(r.result.ok) << r.result.message().toStdString();
             EXPECT_EQ(heldOnReceipt(), "00000001");
             EXPECT_TRUE(pay::OpenCardRequests().empty());
             continue;
@@ -462,12 +462,12 @@ TEST_P(CardRequests, AnApprovalStoppedAnywhereAfterTheAnswerIsRecordedOrListedTr
         expectNothingAgainstTheTerminal(t);
         if (!killed && r.unrecorded) {
             // What the clerk was told is what the terminal did.
-            EXPECT_TRUE(r.result.message.contains("승인번호 00000001")) << r.result.message.toStdString();
+            EXPECT_TRUE(r.result.message().contains("승인번호 00000001")) << r.result.message().toStdString();
             if (r.cancelled)
                 EXPECT_TRUE(t.given.isEmpty());
             else
-                EXPECT_TRUE(r.result.message.contains("[미결카드]")) << r.result.message.toStdString();
-            if (r.result.message.contains("취소하지도 못했습니다")) {
+                EXPECT_TRUE(r.result.message().contains("[미결카드]")) << r.result.message().toStdString();
+            if (r.result.message().contains("취소하지도 못했습니다")) {
                 EXPECT_FALSE(t.given.isEmpty());
             }
         }
@@ -491,7 +491,7 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
         EXPECT_EQ(t.cancels, QStringList{"00000001"});
         EXPECT_TRUE(t.given.isEmpty());
         if (!faults.hit) {
-            EXPECT_TRUE(r.result.ok) << r.result.message.toStdString();
+            EXPECT_TRUE(r.result.ok) << r.result.message().toStdString();
             EXPECT_EQ(receipt("RCPTYP"), "N");
             EXPECT_TRUE(pay::OpenCardRequests().empty());
             continue;
@@ -500,15 +500,16 @@ TEST_P(CardRequests, ACancelStoppedAnywhereAfterTheAnswerIsRecordedOrListedTruly
             // Not recorded: listed, and until it is settled the receipt takes no other money event.
             ASSERT_EQ(pay::OpenCardRequests().size(), 1u);
             if (!killed) {
-                EXPECT_TRUE(r.result.message.contains("미결카드")) << r.result.message.toStdString();
+                EXPECT_TRUE(r.result.message().contains("미결카드")) << r.result.message().toStdString();
             }
             pay::CashEvent cash;
             cash.key = event(false, 0).key;
             cash.date = "20240105";
             // A desk stopped while it waited leaves its request on its way: told so, with until when.
             const pay::OpenCardRequest o = pay::OpenCardRequests().front();
-            EXPECT_EQ(pay::RecordCashPayment(cash).message, o.onItsWay() ? pay::CardOnItsWayRefusal(o.WAITTO, true)
-                                                                         : QString::fromUtf8(pay::kOpenCardRequest));
+            EXPECT_EQ(pay::RecordCashPayment(cash).message(), o.onItsWay()
+                                                                  ? pay::CardOnItsWayRefusal(o.WAITTO, true).words
+                                                                  : QString::fromUtf8(pay::kOpenCardRequest));
         }
         settleInTheWindow(t, "00000001");
     }
@@ -744,7 +745,7 @@ TEST_P(CardRequests, AnApprovalWhoseAnswerWasNotWrittenIsListedWithItsNumber)
     bool killed = false;
     const pay::CardRun r = run(t, false, 8000, {-1, 0, 100000}, &killed);
     ASSERT_TRUE(r.unrecorded);
-    EXPECT_TRUE(r.result.message.contains("승인번호 00000001")) << r.result.message.toStdString();
+    EXPECT_TRUE(r.result.message().contains("승인번호 00000001")) << r.result.message().toStdString();
     EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"R"});
     QDialog* d = qvs::DialogRegistry::create("CardRequests", nullptr);
     auto* grid = d->findChild<QTableWidget*>("grid");
@@ -818,9 +819,11 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsFirstIsNotCancelledByTheDesk)
         }
         EXPECT_TRUE(desk.cancelled);
         EXPECT_EQ(terminal->requests.size(), 2);
-        EXPECT_TRUE(desk.result.message.startsWith("다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다."))
-            << desk.result.message.toStdString();
-        EXPECT_TRUE(desk.result.message.contains("단말기에서 그 승인을 취소하였습니다")) << desk.result.message.toStdString();
+        EXPECT_TRUE(
+            desk.result.message().startsWith("다른 곳에서 이 카드 요청을 수납 자료에 기록하지 않고 정리하였습니다."))
+            << desk.result.message().toStdString();
+        EXPECT_TRUE(desk.result.message().contains("단말기에서 그 승인을 취소하였습니다"))
+            << desk.result.message().toStdString();
         EXPECT_EQ(receipt("RCPTYP"), "N");
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
         EXPECT_EQ(column("QVSOCSD", "SELECT STATE FROM QVSCARDQ"), QStringList{"C"});
@@ -917,18 +920,19 @@ TEST_P(CardRequests, AnApprovalTheWindowRecordsWhileTheDesksCancelIsOnItsWayIsCa
         faults.onBegin = {};
         faults.armed = false;
         ASSERT_TRUE(faults.hit);
-        EXPECT_TRUE(window.ok) << window.message.toStdString();
+        EXPECT_TRUE(window.ok) << window.message().toStdString();
         ASSERT_TRUE(desk.cancelled);
         EXPECT_EQ(terminal->requests.size(), 2);
         EXPECT_EQ(charges("CARAMT").value(0), "8000");
         if (!closedMeanwhile) {
             EXPECT_FALSE(desk.cancelToRecord);
-            EXPECT_TRUE(desk.result.message.contains("수납된 금액은 없습니다")) << desk.result.message.toStdString();
+            EXPECT_TRUE(desk.result.message().contains("수납된 금액은 없습니다"))
+                << desk.result.message().toStdString();
             EXPECT_TRUE(pay::OpenCardRequests().empty());
         } else {
             EXPECT_TRUE(desk.cancelToRecord);
-            EXPECT_TRUE(desk.result.message.contains("[미결카드]에서 이 취소를 기록하십시오"))
-                << desk.result.message.toStdString();
+            EXPECT_TRUE(desk.result.message().contains("[미결카드]에서 이 취소를 기록하십시오"))
+                << desk.result.message().toStdString();
             const std::vector<pay::OpenCardRequest> open = pay::OpenCardRequests();
             ASSERT_EQ(open.size(), 1u);
             EXPECT_EQ(open[0].what(), "카드취소 (단말기 승인, 기록 안 됨)");
@@ -981,12 +985,12 @@ TEST_P(CardRequests, TheDeskAndTheWindowRecordingAtOnceRecordTheApprovalOnce)
         });
         faults.onBegin = {};
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-        ASSERT_NE(desk.result.ok, window.ok) << desk.result.message.toStdString() << " / "
-                                             << window.message.toStdString();
+        ASSERT_NE(desk.result.ok, window.ok)
+            << desk.result.message().toStdString() << " / " << window.message().toStdString();
         // Which of the two comes first is the engines' to say. The window's is told
         // as recorded, and that it changed nothing.
         if (desk.result.ok)
-            EXPECT_EQ(window.message, "이미 수납 자료에 기록된 카드 요청입니다. 바뀐 자료는 없습니다.");
+            EXPECT_EQ(window.message(), "이미 수납 자료에 기록된 카드 요청입니다. 바뀐 자료는 없습니다.");
         else
             expectToldRecordedElsewhere(desk);
         expectRecordedOnceNotCancelled(*terminal);
@@ -1057,7 +1061,7 @@ TEST_P(CardRequests, AnApprovalsCancelWithoutAnAnswerWaitsWithItsDeadlineAndStay
         for (const bool record : {false, true}) {
             const pay::EventResult refused = pay::SettleCardRequest(reqnum, record, "00000001");
             EXPECT_FALSE(refused.ok);
-            EXPECT_EQ(refused.message, pay::OnItsWayRefusal(waitto, true));
+            EXPECT_EQ(refused.message(), pay::OnItsWayRefusal(waitto, true));
         }
         rcpt::CancelInput reception;
         reception.key = VisitDay("P1", "20240105", "1", "B", "01", "1", "20240105");
@@ -1076,7 +1080,7 @@ TEST_P(CardRequests, AnApprovalsCancelWithoutAnAnswerWaitsWithItsDeadlineAndStay
         cash.CASAMT = 8000;
         cash.PADAMT = 8000;
         cash.date = today();
-        EXPECT_EQ(pay::RecordCashPayment(cash).message, pay::CardOnItsWayRefusal(waitto, true));
+        EXPECT_EQ(pay::RecordCashPayment(cash).message(), pay::CardOnItsWayRefusal(waitto, true));
         db::Databases::closeThreadSessions();
         othersDone = true;
         deskThread.join();
@@ -1095,12 +1099,12 @@ TEST_P(CardRequests, AnApprovalsCancelWithoutAnAnswerWaitsWithItsDeadlineAndStay
         EXPECT_EQ(open[0].onItsWay(), stopped);
         std::optional<LaterClock> later;
         if (stopped) {
-            EXPECT_TRUE(pay::SettleCardRequest(reqnum, false).message.contains(until));
+            EXPECT_TRUE(pay::SettleCardRequest(reqnum, false).message().contains(until));
             later.emplace(10 * 60 * 1000);
         } else {
             EXPECT_TRUE(desk.cancelUnknown);
-            EXPECT_TRUE(desk.result.message.contains("취소되었는지 알 수 없습니다"))
-                << desk.result.message.toStdString();
+            EXPECT_TRUE(desk.result.message().contains("취소되었는지 알 수 없습니다"))
+                << desk.result.message().toStdString();
         }
         open = pay::OpenCardRequests();
         ASSERT_EQ(open.size(), 1u);
@@ -1165,7 +1169,7 @@ TEST_P(CardRequests, ARequestOnItsWayIsListedWithItsButtonsOff)
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_record")->isEnabled());
     EXPECT_FALSE(d->findChild<QPushButton*>("bbt_settle")->isEnabled());
     EXPECT_FALSE(d->findChild<QLineEdit*>("ed_cardap")->isEnabled());
-    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), pay::OnItsWayRefusal(until).replace("\r\n\r\n", " "));
+    EXPECT_EQ(d->findChild<QLabel*>("lb_note")->text(), pay::OnItsWayRefusal(until).words.replace("\r\n\r\n", " "));
     EXPECT_TRUE(d->findChild<QLabel*>("lb_note")->text().contains("(" + until.mid(9, 2) + ":" + until.mid(11, 2)));
     EXPECT_EQ(d->property("Open").toInt(), 1);
     EXPECT_EQ(d->property("ToSettle").toInt(), 0);
@@ -1222,7 +1226,7 @@ TEST_P(CardRequests, ATypedApprovalNumberIsCheckedBeforeTheQuestion)
             ASSERT_EQ(messages.size(), 1);
             EXPECT_EQ(messages[0].toStdString(), c.told);
             // Refused the same way when asked for directly.
-            EXPECT_EQ(pay::SettleCardRequest(reqnum, true, QString::fromUtf8(c.typed)).message.toStdString(), c.told);
+            EXPECT_EQ(pay::SettleCardRequest(reqnum, true, QString::fromUtf8(c.typed)).message().toStdString(), c.told);
         } else {
             ASSERT_EQ(questions.size(), 1);
             EXPECT_TRUE(questions[0].contains(QStringLiteral("을 승인번호 %1(으)로 수납 자료에 기록하시겠습니까?")

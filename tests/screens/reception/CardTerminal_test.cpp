@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/text/Cp949.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -271,6 +272,90 @@ TEST(CardTerminal, TestModeIsAFakeThatKeepsNoCardData)
     EXPECT_EQ(std::dynamic_pointer_cast<card::FakeTerminal>(card::currentTerminal()), nullptr);
     qvs::Config::setValue("Card/VanHost", "");
     EXPECT_EQ(card::currentTerminal(), nullptr);
+}
+
+// TestAnswerDelay makes the test terminal answer that late, within the reply's time-out;
+// at the time-out or past it no answer comes, as from a VAN. A VAN's answer is never held back.
+TEST(CardTerminal, TestModeAnswersAfterItsDelayAndTheVanWhenItAnswers)
+{
+    card::installTerminal(nullptr);
+    card::RequestInput in = keyedApproval();
+    in.cardNumber = "4111111111111111";
+    QString why;
+    const QByteArray request = card::BuildRequest(in, &why);
+    ASSERT_EQ(why, "");
+    qvs::Config::setValue("Card/Mode", "test");
+    struct Case {
+        const char* delay;
+        const char* timeout;
+        bool answers;
+        qint64 atLeastMs, belowMs;
+    };
+    for (const Case& c :
+         {Case{"1", "2", true, 1000, 1900}, Case{"2", "1", false, 1000, 1900}, Case{"1", "1", false, 1000, 1900},
+          Case{"", "", true, 0, 900}, Case{"-3", "", true, 0, 900}, Case{"soon", "", true, 0, 900}}) {
+        SCOPED_TRACE(std::string(c.delay) + " s, time-out " + c.timeout);
+        qvs::Config::setValue("Card/TestAnswerDelay", c.delay);
+        qvs::Config::setValue("Card/TimeoutSeconds", c.timeout);
+        const std::shared_ptr<card::Terminal> t = card::currentTerminal();
+        ASSERT_NE(std::dynamic_pointer_cast<card::FakeTerminal>(t), nullptr);
+        // Another desk waits for the request as long as for the VAN's.
+        EXPECT_EQ(t->answerWithinMs(), 3 * (*c.timeout ? QByteArray(c.timeout).toInt() * 1000 : 30000));
+        QElapsedTimer took;
+        took.start();
+        t->open();
+        if (c.answers) {
+            EXPECT_TRUE(card::ParseReply(t->send(request), false).approved());
+        } else {
+            try {
+                t->send(request);
+                ADD_FAILURE() << "answered";
+            } catch (const card::TerminalError& e) {
+                EXPECT_TRUE(e.mayHaveReached()) << "its outcome is not known";
+            }
+        }
+        t->close();
+        EXPECT_GE(took.elapsed(), c.atLeastMs);
+        EXPECT_LT(took.elapsed(), c.belowMs);
+    }
+
+    // Outside the test mode the key is not read: the VAN's answer is given as it comes.
+    std::atomic<quint16> port{0};
+    std::unique_ptr<QThread> van(QThread::create([&] {
+        QTcpServer srv;
+        srv.listen(QHostAddress::LocalHost);
+        port = srv.serverPort();
+        if (!srv.waitForNewConnection(5000))
+            return;
+        QTcpSocket* c = srv.nextPendingConnection();
+        QByteArray got;
+        while (got.size() < request.size() && c->waitForReadyRead(3000))
+            got += c->readAll();
+        c->write(card::TestCardReply(got, QDateTime::currentDateTime()));
+        c->waitForBytesWritten(3000);
+        c->disconnectFromHost();
+        if (c->state() != QAbstractSocket::UnconnectedState)
+            c->waitForDisconnected(3000);
+    }));
+    van->start();
+    while (port == 0)
+        QThread::msleep(5);
+    qvs::Config::setValue("Card/Mode", "");
+    qvs::Config::setValue("Card/VanHost", "127.0.0.1");
+    qvs::Config::setValue("Card/VanPort", QString::number(port));
+    qvs::Config::setValue("Card/TimeoutSeconds", "5");
+    qvs::Config::setValue("Card/TestAnswerDelay", "3");
+    const std::shared_ptr<card::Terminal> t = card::currentTerminal();
+    ASSERT_EQ(std::dynamic_pointer_cast<card::FakeTerminal>(t), nullptr);
+    QElapsedTimer took;
+    took.start();
+    t->open();
+    EXPECT_TRUE(card::ParseReply(t->send(request), false).approved());
+    t->close();
+    EXPECT_LT(took.elapsed(), 2000);
+    van->wait();
+    for (const char* key : {"Card/VanHost", "Card/VanPort", "Card/TimeoutSeconds", "Card/TestAnswerDelay"})
+        qvs::Config::setValue(key, "");
 }
 
 TEST(CardTerminal, FakeRepliesInScriptOrderAndRecordsEachRequest)

@@ -69,11 +69,46 @@ TEST(SpecimenNumbers, CounterCodeStartAndNumber)
 TEST(SpecimenLabels, OneLabelPerTubeAndTheMarkerOnTheFirstOnly)
 {
     const QList<spc::LabelRow> rows{
-        {true, "24030510001", "L22B1091", "채혈 실", "혈 청", "S1", "SST 튜브", "T1"},
-        {true, "24030510001", "L100", "채혈실", "", "", "", ""},  // same tube: names kept
-        {true, "24030510002", "L200", "채혈실", "전혈", "S2", "EDTA", "T2"},
-        {false, "24030510003", "L300", "채혈실", "소변", "S3", "컵", "T3"},  // unmarked
-        {true, "", "L400", "채혈실", "소변", "S3", "컵", "T4"},            // not collected
+        {.marked = true,
+         .SPCNO1 = "24030510001",
+         .EXMCOD = "L22B1091",
+         .roomName = "채혈 실",
+         .specimenName = "혈 청",
+         .specimenCode = "S1",
+         .tubeName = "SST 튜브",
+         .tubeCode = "T1"},
+        {.marked = true,
+         .SPCNO1 = "24030510001",
+         .EXMCOD = "L100",
+         .roomName = "채혈실",
+         .specimenName = "",
+         .specimenCode = "",
+         .tubeName = "",
+         .tubeCode = ""},  // same tube: names kept
+        {.marked = true,
+         .SPCNO1 = "24030510002",
+         .EXMCOD = "L200",
+         .roomName = "채혈실",
+         .specimenName = "전혈",
+         .specimenCode = "S2",
+         .tubeName = "EDTA",
+         .tubeCode = "T2"},
+        {.marked = false,
+         .SPCNO1 = "24030510003",
+         .EXMCOD = "L300",
+         .roomName = "채혈실",
+         .specimenName = "소변",
+         .specimenCode = "S3",
+         .tubeName = "컵",
+         .tubeCode = "T3"},  // unmarked
+        {.marked = true,
+         .SPCNO1 = "",
+         .EXMCOD = "L400",
+         .roomName = "채혈실",
+         .specimenName = "소변",
+         .specimenCode = "S3",
+         .tubeName = "컵",
+         .tubeCode = "T4"},  // not collected
     };
     const QList<spc::Label> labels = spc::Labels(rows, "+D");
     ASSERT_EQ(labels.size(), 2);
@@ -283,17 +318,19 @@ TEST_P(DeskDialogs, CancelledRowGetsAHigherNumberAndAFullCounterWritesNothing)
 {
     const VisitDay k = visit("A", "01", "1");
     labItem(k, 1, "L100", "1", "T1");
-    const QList<spc::ItemRow> row{{"1", "1", "", "", true}};
+    const QList<spc::ItemRow> row{{.ORDNUM = "1", .SPCTYP = "1", .SPCNO1 = "", .PROTYP = "", .marked = true}};
     const spc::CollectResult a = spc::Collect(k, today, "20240305 101010", false, row);
     ASSERT_TRUE(a.ok);
     EXPECT_EQ(numbers(), QStringList{today.mid(2, 6) + "10001"});
-    spc::CancelCollection(k, {{"1", "1", a.numbers[0], "", true}}, {});
+    spc::CancelCollection(k, {{.ORDNUM = "1", .SPCTYP = "1", .SPCNO1 = a.numbers[0], .PROTYP = "", .marked = true}},
+                          {});
     EXPECT_EQ(numbers(), QStringList{QString()});
     spc::Collect(k, today, "20240305 101010", false, row);
     EXPECT_EQ(numbers(), QStringList{today.mid(2, 6) + "10002"});
 
     // Past 9999 the number would grow to 12 characters: refused, nothing written.
-    spc::CancelCollection(k, {{"1", "1", numbers()[0], "", true}}, {});
+    spc::CancelCollection(k, {{.ORDNUM = "1", .SPCTYP = "1", .SPCNO1 = numbers()[0], .PROTYP = "", .marked = true}},
+                          {});
     exec("QVSOCSD", "UPDATE IMOCODMT SET DTLNME = '9999' WHERE GRPCOD = 'SPN'");
     const spc::CollectResult full = spc::Collect(k, today, "20240305 101010", false, row);
     EXPECT_FALSE(full.ok);
@@ -307,7 +344,7 @@ TEST_P(DeskDialogs, LabelPrinterNotSetOrNotInstalledIsSaid)
     // The message says why and offers the preview; declined, nothing is sent.
     drive::FakePrinters printers({"Office Laser"});
     auto form = spc::MakeTubeLabel(2.9, true);
-    const spc::Label l{"24030510001", "*24030510001*", "R", "S", "T"};
+    const spc::Label l{.spcnum = "24030510001", .barcod = "*24030510001*", .roomnm = "R", .spcnme = "S", .tubnme = "T"};
     QStringList asked;
     const auto answer = [&](const char* button) {
         return [&asked, button](QWidget* w) {
@@ -339,14 +376,30 @@ TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)
     for (const char* code : {"X1", "X2"})
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                          {"ADDTYP", "Y"}, {"EXMAMT", "12345"}, {"INSAMT", "0"}});
-    addx::Visit v{k, "C1", "P01", year, "김검체", "8001011234567", false};
+    addx::Visit v{.key = k,
+                  .CUSTCD = "C1",
+                  .PKGCOD = "P01",
+                  .EXAMYY = year,
+                  .PATNME = "김검체",
+                  .RESNO = "8001011234567",
+                  .addContract = false};
     // "무료" outside the cancer kinds stores both amounts as 0.
-    addx::AddItems(v, 1, 0, {{"X2", "X2", "12345", "5000"}});
+    addx::AddItems(v, 1, 0, {{.EXMCOD = "X2", .name = "X2", .price = "12345", .insurerPrice = "5000"}});
     EXPECT_EQ(column("QVSOCSD", "SELECT EXMAMT FROM IMEXAMAT WHERE EXMCOD = 'X2'"), QStringList{"0"});
     EXPECT_EQ(column("QVSOCSD", "SELECT INSAMT FROM IMEXAMAT WHERE EXMCOD = 'X2'"), QStringList{"0"});
-    addx::AddItems(v, 0, 0, {{"X1", "X1", "12345", "0"}});
+    addx::AddItems(v, 0, 0, {{.EXMCOD = "X1", .name = "X1", .price = "12345", .insurerPrice = "0"}});
     auto chosen = [](const char* code, const char* amt, const char* use) {
-        return addx::Chosen{code, code, "1", "0", amt, "0", use, "R1", "X10", "D", "01"};
+        return addx::Chosen{.EXMCOD = code,
+                            .name = code,
+                            .ADDTYP = "1",
+                            .CELTYP = "0",
+                            .EXMAMT = amt,
+                            .INSAMT = "0",
+                            .USETYP = use,
+                            .ROOMCD = "R1",
+                            .SLIPCD = "X10",
+                            .RSLTYP = "D",
+                            .KNDTYP = "01"};
     };
     const addx::Outcome a1 = addx::Apply(v, {chosen("X1", "12345", "N")}, today, "10:00", false);
     ASSERT_TRUE(a1.ok) << a1.message.toStdString();
@@ -382,9 +435,25 @@ TEST_P(DeskDialogs, ASplitPaidAddedItemComesBackOnlyOnceEveryPartIsReversed)
     const VisitDay k = visit("A", "01", "1");
     put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMNMK", "X1"}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                      {"ADDTYP", "Y"}, {"EXMAMT", "8000"}, {"INSAMT", "0"}});
-    addx::Visit v{k, "C1", "P01", year, "김검체", "", false};
-    addx::AddItems(v, 0, 0, {{"X1", "X1", "8000", "0"}});
-    const addx::Chosen x1{"X1", "X1", "1", "0", "8000", "0", "N", "", "X10", "D", "01"};
+    addx::Visit v{.key = k,
+                  .CUSTCD = "C1",
+                  .PKGCOD = "P01",
+                  .EXAMYY = year,
+                  .PATNME = "김검체",
+                  .RESNO = "",
+                  .addContract = false};
+    addx::AddItems(v, 0, 0, {{.EXMCOD = "X1", .name = "X1", .price = "8000", .insurerPrice = "0"}});
+    const addx::Chosen x1{.EXMCOD = "X1",
+                          .name = "X1",
+                          .ADDTYP = "1",
+                          .CELTYP = "0",
+                          .EXMAMT = "8000",
+                          .INSAMT = "0",
+                          .USETYP = "N",
+                          .ROOMCD = "",
+                          .SLIPCD = "X10",
+                          .RSLTYP = "D",
+                          .KNDTYP = "01"};
     ASSERT_TRUE(addx::Apply(v, {x1}, today, "10:00", false).ok);
     const pay::ReceiptKey key{k, today, "1"};
     pay::CardEvent byCard;
@@ -415,7 +484,17 @@ TEST_P(DeskDialogs, ASplitPaidAddedItemComesBackOnlyOnceEveryPartIsReversed)
     reception.PKGCOD = "P01";
     reception.CUSTCD = "C1";
     reception.RCPTYP = "N";
-    const addx::Chosen applied{"X1", "X1", "1", "0", "8000", "0", "Y", "", "X10", "D", "01"};
+    const addx::Chosen applied{.EXMCOD = "X1",
+                               .name = "X1",
+                               .ADDTYP = "1",
+                               .CELTYP = "0",
+                               .EXMAMT = "8000",
+                               .INSAMT = "0",
+                               .USETYP = "Y",
+                               .ROOMCD = "",
+                               .SLIPCD = "X10",
+                               .RSLTYP = "D",
+                               .KNDTYP = "01"};
     auto bothRefused = [&](const char* state) {
         const addx::Outcome items = addx::Cancel(v, {applied}, today);
         EXPECT_FALSE(items.ok) << state;
@@ -449,11 +528,27 @@ TEST_P(DeskDialogs, AnUnpaidAddedItemGoesBackWhileAnotherIsPaid)
     for (const char* code : {"X1", "X2"})
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                          {"ADDTYP", "Y"}, {"EXMAMT", "0"}, {"INSAMT", "0"}});
-    addx::Visit v{k, "C1", "P01", year, "김검체", "", false};
+    addx::Visit v{.key = k,
+                  .CUSTCD = "C1",
+                  .PKGCOD = "P01",
+                  .EXAMYY = year,
+                  .PATNME = "김검체",
+                  .RESNO = "",
+                  .addContract = false};
     auto chosen = [](const char* code, const char* amt, const char* use) {
-        return addx::Chosen{code, code, "1", "0", amt, "0", use, "", "X10", "D", "01"};
+        return addx::Chosen{.EXMCOD = code,
+                            .name = code,
+                            .ADDTYP = "1",
+                            .CELTYP = "0",
+                            .EXMAMT = amt,
+                            .INSAMT = "0",
+                            .USETYP = use,
+                            .ROOMCD = "",
+                            .SLIPCD = "X10",
+                            .RSLTYP = "D",
+                            .KNDTYP = "01"};
     };
-    addx::AddItems(v, 0, 0, {{"X1", "X1", "12000", "0"}});
+    addx::AddItems(v, 0, 0, {{.EXMCOD = "X1", .name = "X1", .price = "12000", .insurerPrice = "0"}});
     ASSERT_TRUE(addx::Apply(v, {chosen("X1", "12000", "N")}, today, "10:00", false).ok);
     pay::CashEvent inCash;
     inCash.key = {k, today, "1"};
@@ -465,7 +560,7 @@ TEST_P(DeskDialogs, AnUnpaidAddedItemGoesBackWhileAnotherIsPaid)
     inCash.CASAMT = 12000;
     inCash.date = today;
     ASSERT_TRUE(pay::RecordCashPayment(inCash).ok);
-    addx::AddItems(v, 0, 0, {{"X2", "X2", "5000", "0"}});
+    addx::AddItems(v, 0, 0, {{.EXMCOD = "X2", .name = "X2", .price = "5000", .insurerPrice = "0"}});
     ASSERT_TRUE(addx::Apply(v, {chosen("X2", "5000", "N")}, today, "10:05", false).ok);
     const auto receipts = [this] {
         const QStringList paid = column("QVSOCSD", "SELECT RCPTYP FROM IMRECEMT ORDER BY RECNUM");
@@ -504,9 +599,29 @@ TEST_P(DeskDialogs, CancelWithAPersonalAmountLeftAndNoOpenReceiptDeletesNothing)
     for (const char* code : {"X1", "X2"})
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                          {"ADDTYP", "Y"}, {"EXMAMT", "10000"}, {"INSAMT", "0"}});
-    addx::Visit v{k, "C1", "P01", year, "김검체", "", false};
-    addx::AddItems(v, 0, 0, {{"X1", "X1", "10000", "0"}, {"X2", "X2", "10000", "0"}});
-    auto chosen = [](const char* code) { return addx::Chosen{code, code, "1", "0", "10000", "0", "N", "", "X10", "D", "01"}; };
+    addx::Visit v{.key = k,
+                  .CUSTCD = "C1",
+                  .PKGCOD = "P01",
+                  .EXAMYY = year,
+                  .PATNME = "김검체",
+                  .RESNO = "",
+                  .addContract = false};
+    addx::AddItems(v, 0, 0,
+                   {{.EXMCOD = "X1", .name = "X1", .price = "10000", .insurerPrice = "0"},
+                    {.EXMCOD = "X2", .name = "X2", .price = "10000", .insurerPrice = "0"}});
+    auto chosen = [](const char* code) {
+        return addx::Chosen{.EXMCOD = code,
+                            .name = code,
+                            .ADDTYP = "1",
+                            .CELTYP = "0",
+                            .EXMAMT = "10000",
+                            .INSAMT = "0",
+                            .USETYP = "N",
+                            .ROOMCD = "",
+                            .SLIPCD = "X10",
+                            .RSLTYP = "D",
+                            .KNDTYP = "01"};
+    };
     ASSERT_TRUE(addx::Apply(v, {chosen("X1"), chosen("X2")}, today, "10:00", false).ok);
     exec("QVSOCSD", "DELETE FROM IMRECEMT");
     const addx::Outcome c = addx::Cancel(v, {chosen("X1")}, today);
@@ -522,13 +637,40 @@ TEST_P(DeskDialogs, AddingPackagesWritesTheTypesTextOnce)
     const VisitDay k = visit("A", "01", "1", "A");
     vpkg::BundleInput in{
         .key = k, .status = "A", .CUSTCD = "C1", .EXAMYY = year, .classes = {{"1", "1", "1", "1", "1"}}};
-    vpkg::AddPackages(in, {{"PK01", "일반 검진", "01", "1000", "1000", "0", {}},
-                           {"PK15", "특수", "15", "2000", "2000", "0", {}}});
-    vpkg::AddPackages(in, {{"PK01", "일반 검진", "01", "1000", "1000", "0", {}}});  // already there
+    vpkg::AddPackages(in, {{.PKGCOD = "PK01",
+                            .PKGNME = "일반 검진",
+                            .PKGTYP = "01",
+                            .PKGAMT = "1000",
+                            .CSTAMT = "1000",
+                            .INSAMT = "0",
+                            .ORDTYP = {}},
+                           {.PKGCOD = "PK15",
+                            .PKGNME = "특수",
+                            .PKGTYP = "15",
+                            .PKGAMT = "2000",
+                            .CSTAMT = "2000",
+                            .INSAMT = "0",
+                            .ORDTYP = {}}});
+    vpkg::AddPackages(in, {{.PKGCOD = "PK01",
+                            .PKGNME = "일반 검진",
+                            .PKGTYP = "01",
+                            .PKGAMT = "1000",
+                            .CSTAMT = "1000",
+                            .INSAMT = "0",
+                            .ORDTYP = {}}});  // already there
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 2);
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD FROM IMRESVMT"), QStringList{"P0115"});
     EXPECT_EQ(column("QVSOCSD", "SELECT CUSTYP FROM IMRESVMT"), QStringList{"N"});
-    vpkg::RemovePackages(in, {{"PK01", "일반 검진", {}, {}, {}, {}, "1"}, {"PK15", "특수", {}, {}, {}, {}, "1"}});
+    vpkg::RemovePackages(
+        in,
+        {{.PKGCOD = "PK01",
+          .PKGNME = "일반 검진",
+          .PKGTYP = {},
+          .PKGAMT = {},
+          .CSTAMT = {},
+          .INSAMT = {},
+          .ORDTYP = "1"},
+         {.PKGCOD = "PK15", .PKGNME = "특수", .PKGTYP = {}, .PKGAMT = {}, .CSTAMT = {}, .INSAMT = {}, .ORDTYP = "1"}});
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD FROM IMRESVMT"), QStringList{"P01"});
 }
 
@@ -557,7 +699,7 @@ TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
                              {"PKGCOD", pkg}, {"USETYP", "Y"}, {"EXAMYY", year}});
         }
     }
-    EXPECT_TRUE(vpkg::RemovalRefusal(k, "PKB").isEmpty());
+    EXPECT_FALSE(vpkg::RemovalRefusal(k, "PKB"));
     vpkg::RemoveCancerPackage(k, today, "PKB", "2");
     EXPECT_EQ(column("QVSOCSD", "SELECT CANTP2 FROM IMRESVMT"), QStringList{"1"});
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD FROM IMRESVPT"), QStringList{"PKS"});
@@ -574,7 +716,7 @@ TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
               "수납내역이 있습니다.\n\n수납 취소를 하신 후 PKS를 취소를 하실 수 있습니다.");
     const vpkg::BundleResult r = vpkg::RemovePackages(
         {.key = k, .status = "B", .CUSTCD = "C1", .EXAMYY = year, .classes = {{"2", "1", "1", "1", "1"}}},
-        {{"PKS", "PKS", {}, {}, {}, {}, "1"}});
+        {{.PKGCOD = "PKS", .PKGNME = "PKS", .PKGTYP = {}, .PKGAMT = {}, .CSTAMT = {}, .INSAMT = {}, .ORDTYP = "1"}});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
 }

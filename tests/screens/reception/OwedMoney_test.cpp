@@ -33,7 +33,7 @@ void splitThenCardCancelled()
     ASSERT_TRUE(pay::RecordCardEvent(cardEvent(false, 3000)).ok);
     ASSERT_TRUE(pay::RecordCashPayment(fixtureCashEvent(5000)).ok);
     const pay::EventResult cancel = pay::RecordCardEvent(cardEvent(true, 3000));
-    ASSERT_TRUE(cancel.ok) << cancel.message.toStdString();
+    ASSERT_TRUE(cancel.ok) << cancel.message().toStdString();
 }
 
 }  // namespace
@@ -242,13 +242,13 @@ TEST_P(OwedMoney, AMoneyEventLandingOnAClosedDayIsRefusedAndWritesNothing)
         const int chargesBefore = count("QVSOCSD", "IMMAGAMT");
         const pay::EventResult refused = c.event();
         EXPECT_FALSE(refused.ok);
-        EXPECT_EQ(refused.message, c.refusal);
+        EXPECT_EQ(refused.message(), c.refusal);
         EXPECT_EQ((QStringList{receipt("RCPTYP"), receipt("CASAMT"), receipt("CARAMT")}), receiptBefore);
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), chargesBefore);
         // The closing cancelled.
         exec("QVSOCSD", "DELETE FROM IMMACAST");
         const pay::EventResult done = c.event();
-        EXPECT_TRUE(done.ok) << done.message.toStdString();
+        EXPECT_TRUE(done.ok) << done.message().toStdString();
     }
 }
 
@@ -275,7 +275,7 @@ TEST_P(OwedMoney, ABalanceOwedFromAClosedDayIsTakenOnTheDayItIsPaid)
 
     // A later day: the 5,000 is taken, dated that day.
     const pay::EventResult paid = pay::RecordCashPayment(cashOn(5000, laterDay));
-    ASSERT_TRUE(paid.ok) << paid.message.toStdString();
+    ASSERT_TRUE(paid.ok) << paid.message().toStdString();
     EXPECT_EQ((QStringList{receipt("RCPTYP"), receipt("RCPDAT"), receipt("CASAMT"), receipt("CARAMT")}),
               (QStringList{"Y", laterDay, "5000", "3000"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT WHERE CASAMT <> 0"),
@@ -312,13 +312,13 @@ TEST_P(OwedMoney, MoneyTakenOnALaterDayIsClosedWithThatDay)
     cancel.date = nextDay;
     const pay::EventResult refused = pay::RecordCashCancel(cancel);
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, pay::ClosedMoneyRefusal(laterDay));
+    EXPECT_EQ(refused.message(), pay::ClosedMoneyRefusal(laterDay));
     EXPECT_EQ(receipt("CASAMT"), "8000");
     ASSERT_EQ(closing::ClosePayments(closing::ListPayments(laterDay, laterDay, {}, {}), false, laterDay, "TESTER").changed,
               1);
     EXPECT_EQ(receipt("MAGDAT"), "");
     const pay::EventResult done = pay::RecordCashCancel(cancel);
-    ASSERT_TRUE(done.ok) << done.message.toStdString();
+    ASSERT_TRUE(done.ok) << done.message().toStdString();
     // Given back on the day it is given back.
     EXPECT_EQ(column("QVSOCSD", "SELECT ORDDAT || '|' || CASAMT FROM IMMAGAMT ORDER BY ORDDAT"),
               (QStringList{QStringLiteral("%1|8000").arg(laterDay), QStringLiteral("%1|-8000").arg(nextDay)}));
@@ -343,8 +343,8 @@ TEST_P(OwedMoney, EachMoneyEventOnALaterDayNamesThatDay)
     };
     for (const auto& [event, said] : cases) {
         const pay::EventResult r = event();
-        ASSERT_TRUE(r.ok) << said << ": " << r.message.toStdString();
-        EXPECT_EQ(r.message, QString::fromUtf8(said));
+        ASSERT_TRUE(r.ok) << said << ": " << r.message().toStdString();
+        EXPECT_EQ(r.message(), QString::fromUtf8(said));
     }
     EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT ORDDAT FROM IMMAGAMT"), QStringList{laterDay});
 }
@@ -497,7 +497,7 @@ TEST_P(DeskDayPanel, TheDaysUnpaidIsWhatItsVisitsStillOwe)
     pay::CardEvent back = cardEvent(true, 3000);
     back.date = back.today = tuesday;
     const pay::EventResult given = pay::RecordCardEvent(back);
-    ASSERT_TRUE(given.ok) << given.message.toStdString();
+    ASSERT_TRUE(given.ok) << given.message().toStdString();
 
     struct Day {
         const char* day;

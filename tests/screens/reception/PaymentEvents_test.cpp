@@ -26,11 +26,16 @@ protected:
 
 TEST_F(PaymentEventRun, RecordedRefusedAndFailedEvents)
 {
-    EXPECT_EQ(pay::RunEvent(&parent, [] { return pay::EventResult{true, QStringLiteral("수납 되었습니다.")}; }),
-              std::optional<QString>(QStringLiteral("수납 되었습니다.")));
+    EXPECT_EQ(
+        pay::RunEvent(&parent, [] { return pay::EventResult{.ok = true, .said = QStringLiteral("수납 되었습니다.")}; }),
+        std::optional<QString>(QStringLiteral("수납 되었습니다.")));
     EXPECT_TRUE(shown.isEmpty());
 
-    EXPECT_EQ(pay::RunEvent(&parent, [] { return pay::EventResult{false, QStringLiteral("수납 자료가 없습니다.")}; }),
+    EXPECT_EQ(pay::RunEvent(&parent,
+                            [] {
+                                return pay::EventResult{
+                                    .ok = false, .refused = qvs::Refused(QStringLiteral("수납 자료가 없습니다."))};
+                            }),
               std::nullopt);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], "수납 자료가 없습니다.");

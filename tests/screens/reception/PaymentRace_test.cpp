@@ -104,15 +104,15 @@ TEST_P(PaymentRace, OfTwoEventsFromTheSameReadingOneGoesThroughAndTheOtherIsTold
             ASSERT_TRUE(pay::RecordCashPayment(cashOn(3000, unpaid)).ok);
         }
         const std::vector<pay::EventResult> r = atOnce(c.first, c.second);
-        EXPECT_NE(r[0].ok, r[1].ok) << r[0].message.toStdString() << " / " << r[1].message.toStdString();
+        EXPECT_NE(r[0].ok, r[1].ok) << r[0].message().toStdString() << " / " << r[1].message().toStdString();
         const pay::EventResult& refused = r[0].ok ? r[1] : r[0];
         // Refused as changed, or (a cash event while the card's request is open) as waiting
         // for the terminal's outcome.
-        const bool waitsForCard = refused.message == QString::fromUtf8(pay::kOpenCardRequest) ||
-                                  refused.message.contains("단말기의 응답을 기다리는 중입니다");
+        const bool waitsForCard = refused.message() == QString::fromUtf8(pay::kOpenCardRequest) ||
+                                  refused.message().contains("단말기의 응답을 기다리는 중입니다");
         EXPECT_TRUE(refused.stale || waitsForCard);
-        EXPECT_TRUE(refused.message.contains("수납상태") || refused.message.contains("현금수납") || waitsForCard)
-            << refused.message.toStdString();
+        EXPECT_TRUE(refused.message().contains("수납상태") || refused.message().contains("현금수납") || waitsForCard)
+            << refused.message().toStdString();
         expectBooksBalance();
         EXPECT_LE(fmt::Whole(receipt("CASAMT")) + fmt::Whole(receipt("CARAMT")), 8000);
     }
@@ -150,14 +150,14 @@ TEST_P(PaymentRace, ACashCancelWhileTheTerminalAnswersIsRefusedAtOnce)
     });
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(asked, 1);
-    ASSERT_TRUE(card.result.ok) << card.result.message.toStdString();
+    ASSERT_TRUE(card.result.ok) << card.result.message().toStdString();
     EXPECT_FALSE(cash.ok);
     EXPECT_TRUE(refusedBeforeAnswer);
     // Said as waiting for the other desk's terminal, with until when.
     EXPECT_TRUE(
-        cash.message.startsWith("다른 곳에서 이 수납 자료의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 "
-                                "기다리는 중입니다("))
-        << cash.message.toStdString();
+        cash.message().startsWith("다른 곳에서 이 수납 자료의 카드 요청을 카드 단말기에 보내, 그 단말기의 응답을 "
+                                  "기다리는 중입니다("))
+        << cash.message().toStdString();
     EXPECT_EQ(fmt::Whole(receipt("CASAMT")), 5000);
     EXPECT_EQ(fmt::Whole(receipt("CARAMT")), 0);
     expectBooksBalance();

@@ -25,7 +25,7 @@ TEST(PaymentAmounts, PanelsCutTheInsurerShareAndRoundTheBalance)
         EXPECT_EQ(p.misamt, c.mis);
     }
     EXPECT_EQ(pay::UnpaidBalance(50000, 5000, 1000, 12345, 0, 0), 41660);
-    EXPECT_EQ(pay::RoundTens(-15), -20);
+    EXPECT_EQ(fmt::RoundTens(-15), -20);
     EXPECT_EQ(pay::TruncTens(-19), -10);
     EXPECT_EQ(fmt::Money(-1234567), "-1,234,567");
     EXPECT_EQ(fmt::Money(0), "0");
@@ -39,7 +39,7 @@ TEST(PaymentAmounts, PanelsCutTheInsurerShareAndRoundTheBalance)
 TEST(PaymentAmounts, ChargedPanelsShowTheVisitsAmountsAndKeepTheReceiptsDue)
 {
     const pay::Panels added = pay::PanelAmounts(0, 0, 8000, 0, 3000, 0);
-    const pay::Panels shown = pay::ChargedPanels(added, {true, 5000, 5000, 0});
+    const pay::Panels shown = pay::ChargedPanels(added, {.found = true, .PKGAMT = 5000, .CSTAMT = 5000, .INSAMT = 0});
     EXPECT_EQ(QList<qint64>({shown.pkgamt, shown.cstamt, shown.insamt, shown.indamt, shown.padamt, shown.rptamt,
                              shown.rcpamt, shown.misamt, shown.receiptPKGAMT, shown.receiptINSAMT}),
               QList<qint64>({5000, 5000, 0, 0, 8000, 8000, 3000, 5000, 0, 0}));
@@ -163,7 +163,7 @@ TEST_P(PaymentEvents, RefusedEventsWriteNothing)
     for (const Case& c : cases) {
         const pay::EventResult r = c.run();
         EXPECT_FALSE(r.ok) << c.name;
-        EXPECT_EQ(r.message, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(r.message(), QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0) << c.name;
     }
     EXPECT_EQ(receipt("CASAMT"), "0");

@@ -28,16 +28,45 @@ TEST(ReceptionAmounts, GeneralRule)
         qint64 P, C, I;
     };
     const std::vector<Case> cases = {
-        {"workplace amount rounded to tens", {{"EXMSUM", 12345, 12344}}, {"1"}, 24690, 12350, 12340},
-        {"discount 10 on 35,000", {{"EXMSUM", 35000, 0}}, {"1", false, false, 10}, 31500, 31500, 0},
-        {"discount not applied at the desk", {{"EXMSUM", 35000, 0}}, {"1", false, true, 10}, 35000, 35000, 0},
-        {"workplace takes the insurance share", {{"EXMSUM", 3000, 22000}}, {"1", true}, 25000, 25000, 0},
-        {"oral pair nets in round 1", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, {"1"}, 10000, 6000, 4000},
-        {"oral pair in round 2 keeps C", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, {"2"}, 4000, 0, 4000},
-        {"lifestyle item in round 2", {{"EXMSUM", 1000, 2000}}, {"2", false, false, 0, true}, 7500, 1000, 6500},
-        {"lifestyle item ignored in round 1", {{"EXMSUM", 1000, 2000}}, {"1", false, false, 0, true}, 3000, 1000,
+        {"workplace amount rounded to tens", {{"EXMSUM", 12345, 12344}}, {.round = "1"}, 24690, 12350, 12340},
+        {"discount 10 on 35,000",
+         {{"EXMSUM", 35000, 0}},
+         {.round = "1", .workplacePays = false, .atDesk = false, .discountRate = 10},
+         31500,
+         31500,
+         0},
+        {"discount not applied at the desk",
+         {{"EXMSUM", 35000, 0}},
+         {.round = "1", .workplacePays = false, .atDesk = true, .discountRate = 10},
+         35000,
+         35000,
+         0},
+        {"workplace takes the insurance share",
+         {{"EXMSUM", 3000, 22000}},
+         {.round = "1", .workplacePays = true},
+         25000,
+         25000,
+         0},
+        {"oral pair nets in round 1", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, {.round = "1"}, 10000, 6000, 4000},
+        {"oral pair in round 2 keeps C", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, {.round = "2"}, 4000, 0, 4000},
+        {"lifestyle item in round 2",
+         {{"EXMSUM", 1000, 2000}},
+         {.round = "2", .workplacePays = false, .atDesk = false, .discountRate = 0, .lifestyleItem = true},
+         7500,
+         1000,
+         6500},
+        {"lifestyle item ignored in round 1",
+         {{"EXMSUM", 1000, 2000}},
+         {.round = "1", .workplacePays = false, .atDesk = false, .discountRate = 0, .lifestyleItem = true},
+         3000,
+         1000,
          2000},
-        {"OY0004 counts alone, not beside OY211", {{"OY0004", 700, 0}, {"OY211", 1000, 0}}, {"1"}, 1000, 1000, 0},
+        {"OY0004 counts alone, not beside OY211",
+         {{"OY0004", 700, 0}, {"OY211", 1000, 0}},
+         {.round = "1"},
+         1000,
+         1000,
+         0},
     };
     for (const Case& c : cases) {
         const Amounts a = GeneralAmounts(c.groups, c.in);
@@ -535,7 +564,7 @@ TEST_P(ReceptionTest, AVisitReceivedAgainOwesItsAddedItemsAtTheDeskAndIsPaid)
     e.date = today;
     e.seen = pay::Seen::of(stored.RCPTYP[0], stored.PKGAMT[0], stored.PADAMT[0], stored.CASAMT[0], stored.CARAMT[0]);
     const pay::EventResult paid = pay::RecordCashPayment(e);
-    ASSERT_TRUE(paid.ok) << paid.message.toStdString();
+    ASSERT_TRUE(paid.ok) << paid.message().toStdString();
     EXPECT_EQ(value("SELECT RCPTYP || '/' || CAST(CASAMT AS INTEGER) FROM IMRECEMT"), "Y/8000");
     EXPECT_EQ(RIMRECEMT().ListDayReceiptsByPatient(today, {}, "N"), -1);
 }
@@ -600,7 +629,15 @@ protected:
         his::InstallBackend(nullptr);
         ReceptionTest::TearDown();
     }
-    HandOverInput handOver() const { return {input().key, "김접수", "8001011234567", true, today, "09:30"}; }
+    HandOverInput handOver() const
+    {
+        return {.key = input().key,
+                .PATNME = "김접수",
+                .RESNO = "8001011234567",
+                .skipBloodType = true,
+                .today = today,
+                .now = "09:30"};
+    }
 };
 
 TEST_P(ReceptionLinkTest, PostsEachLaboratoryItemOnceAndRegistersAnUnknownPatient)
@@ -689,7 +726,13 @@ protected:
     }
     addx::Visit addedOn(const kit::VisitSeen& seen) const
     {
-        addx::Visit v{input().key, "C1", "P01", year, "김접수", "", false};
+        addx::Visit v{.key = input().key,
+                      .CUSTCD = "C1",
+                      .PKGCOD = "P01",
+                      .EXAMYY = year,
+                      .PATNME = "김접수",
+                      .RESNO = "",
+                      .addContract = false};
         v.seen = seen;
         return v;
     }
@@ -733,8 +776,28 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
 {
     put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMNMK", "X1"}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                      {"ADDTYP", "Y"}, {"EXMAMT", "8000"}, {"INSAMT", "0"}});
-    const addx::Chosen x1{"X1", "X1", "1", "0", "8000", "0", "N", "", "X10", "D", "01"};
-    const addx::Chosen applied{"X1", "X1", "1", "0", "8000", "0", "Y", "", "X10", "D", "01"};
+    const addx::Chosen x1{.EXMCOD = "X1",
+                          .name = "X1",
+                          .ADDTYP = "1",
+                          .CELTYP = "0",
+                          .EXMAMT = "8000",
+                          .INSAMT = "0",
+                          .USETYP = "N",
+                          .ROOMCD = "",
+                          .SLIPCD = "X10",
+                          .RSLTYP = "D",
+                          .KNDTYP = "01"};
+    const addx::Chosen applied{.EXMCOD = "X1",
+                               .name = "X1",
+                               .ADDTYP = "1",
+                               .CELTYP = "0",
+                               .EXMAMT = "8000",
+                               .INSAMT = "0",
+                               .USETYP = "Y",
+                               .ROOMCD = "",
+                               .SLIPCD = "X10",
+                               .RSLTYP = "D",
+                               .KNDTYP = "01"};
     struct Case {
         const char* name;
         std::function<void()> before;           // on one desk, before both read the visit
@@ -765,7 +828,8 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
          [&] { CancelVisit(cancelOf("B", shown())); },
          [&](const kit::VisitSeen& seen) {
              try {
-                 addx::AddItems(addedOn(seen), 0, 0, {{"X1", "X1", "8000", "0"}});
+                 addx::AddItems(addedOn(seen), 0, 0,
+                                {{.EXMCOD = "X1", .name = "X1", .price = "8000", .insurerPrice = "0"}});
              } catch (const kit::StaleVisitError& e) {
                  return e.message();
              }
@@ -775,7 +839,7 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
         {"B applies an item on a visit A set back to reserved",
          [&] {
              Receive(input());
-             addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
+             addx::AddItems(addedOn({}), 0, 0, {{.EXMCOD = "X1", .name = "X1", .price = "8000", .insurerPrice = "0"}});
          },
          [&] { CancelVisit(cancelOf("B", shown())); },
          [&](const kit::VisitSeen& seen) {
@@ -792,7 +856,13 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
                                   .EXAMYY = year,
                                   .classes = {{"1", "1", "1", "1", "1"}},
                                   .seen = seen};
-             const vpkg::BundleResult r = vpkg::AddPackages(in, {{"PK02", "추가 묶음", "01", "1000", "1000", "0", {}}});
+             const vpkg::BundleResult r = vpkg::AddPackages(in, {{.PKGCOD = "PK02",
+                                                                  .PKGNME = "추가 묶음",
+                                                                  .PKGTYP = "01",
+                                                                  .PKGAMT = "1000",
+                                                                  .CSTAMT = "1000",
+                                                                  .INSAMT = "0",
+                                                                  .ORDTYP = {}}});
              EXPECT_TRUE(r.stale);
              return r.message;
          },
@@ -800,7 +870,7 @@ TEST_P(TwoDesks, AnActionFromAStaleScreenWritesNothingAndSaysWhatChanged)
         {"B takes back an item A's reception charged anew",
          [&] {
              Receive(input());
-             addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
+             addx::AddItems(addedOn({}), 0, 0, {{.EXMCOD = "X1", .name = "X1", .price = "8000", .insurerPrice = "0"}});
              addx::Apply(addedOn({}), {x1}, today, "10:00", false);
          },
          [&] { exec("QVSOCSD", "UPDATE IMRESVMT SET PADAMT = 9000"); },
@@ -876,7 +946,17 @@ protected:
     }
     static addx::Chosen chosen(const char* code, const char* use)
     {
-        return {code, code, "1", "0", "8000", "0", use, "", "X10", "D", "01"};
+        return {.EXMCOD = code,
+                .name = code,
+                .ADDTYP = "1",
+                .CELTYP = "0",
+                .EXMAMT = "8000",
+                .INSAMT = "0",
+                .USETYP = use,
+                .ROOMCD = "",
+                .SLIPCD = "X10",
+                .RSLTYP = "D",
+                .KNDTYP = "01"};
     }
     void reset()
     {
@@ -887,7 +967,7 @@ protected:
     // The item chosen and applied on the visit received: its open receipt owes 8,000.
     void applied(const char* code)
     {
-        addx::AddItems(addedOn({}), 0, 0, {{code, code, "8000", "0"}});
+        addx::AddItems(addedOn({}), 0, 0, {{.EXMCOD = code, .name = code, .price = "8000", .insurerPrice = "0"}});
         const addx::Outcome o = addx::Apply(addedOn({}), {chosen(code, "N")}, today, "10:00", false);
         ASSERT_TRUE(o.ok) << o.message.toStdString();
     }
@@ -969,7 +1049,7 @@ TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
                 if (!c.card) {
                     const pay::EventResult r = pay::RecordCashPayment(cashOf(key, 8000));
                     paid = r.ok;
-                    paymentRefusal = r.message;
+                    paymentRefusal = r.message();
                     return;
                 }
                 const pay::CardRun run = pay::RunCardEvent(
@@ -984,7 +1064,7 @@ TEST_P(VisitRace, OfACancelAndAPaymentOfTheOpenReceiptOneGoesThrough)
                         return card::ParseReply(card::FormatReply(approvedReply("30099999")), true);
                     });
                 paid = run.result.ok;
-                paymentRefusal = run.result.message;
+                paymentRefusal = run.result.message();
                 // An approval the receipt could not take is cancelled at the terminal.
                 EXPECT_EQ(run.unrecorded, atTerminalCancelled);
             };
@@ -1054,7 +1134,7 @@ TEST_P(VisitRace, AReceptionCancelWhileTheTerminalAnswersIsRefusedAndLeavesNoCar
         });
     EXPECT_EQ(cancelled.result, CancelResult::OpenCardRequest);
     EXPECT_EQ(cancelled.holder, pay::CardOnItsWayRefusal(waitto, false));
-    EXPECT_TRUE(run.result.ok) << run.result.message.toStdString();
+    EXPECT_TRUE(run.result.ok) << run.result.message().toStdString();
     EXPECT_FALSE(cancelledAtTerminal);
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMMAGAMT WHERE REMARK LIKE '카드%'"), "1");
@@ -1099,7 +1179,7 @@ TEST_P(VisitRace, AnItemAppliedWhileTheOpenReceiptIsPaidIsOwedOnce)
         reset();
         Receive(input());
         applied("X1");
-        addx::AddItems(addedOn({}), 0, 0, {{"X2", "X2", "8000", "0"}});
+        addx::AddItems(addedOn({}), 0, 0, {{.EXMCOD = "X2", .name = "X2", .price = "8000", .insurerPrice = "0"}});
         const pay::ReceiptKey key = openReceipt();
         bool paid = false, appliedX2 = false;
         QString refusal;
@@ -1113,7 +1193,7 @@ TEST_P(VisitRace, AnItemAppliedWhileTheOpenReceiptIsPaidIsOwedOnce)
                 const pay::EventResult r = pay::RecordCashPayment(cashOf(key, 8000));
                 paid = r.ok;
                 if (!r.ok)
-                    refusal = r.message;
+                    refusal = r.message();
             }
         });
         ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -1168,7 +1248,7 @@ TEST_P(VisitRace, AReceptionAndAPaymentOfTheVisitAtOnceWaitForEachOther)
         EXPECT_EQ(received.stale, QString());
         EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
         if (!paid.ok) {
-            EXPECT_EQ(paid.message, QString::fromUtf8(pay::kVisitNotReceived));
+            EXPECT_EQ(paid.message(), QString::fromUtf8(pay::kVisitNotReceived));
         }
         EXPECT_EQ(sum("SELECT SUM(CASAMT) FROM IMRECEMT"), paid.ok ? 8000 : 0);
         EXPECT_EQ(sum("SELECT SUM(CASAMT + CARAMT) FROM IMMAGAMT"), paid.ok ? 8000 : 0);
@@ -1280,7 +1360,7 @@ TEST_P(VisitRace, AnItemRemovedInAnotherWindowIsNotApplied)
         SCOPED_TRACE(atOnce ? "at once" : "removal first");
         reset();
         Receive(input());
-        addx::AddItems(addedOn({}), 0, 0, {{"X1", "X1", "8000", "0"}});
+        addx::AddItems(addedOn({}), 0, 0, {{.EXMCOD = "X1", .name = "X1", .price = "8000", .insurerPrice = "0"}});
         const kit::VisitSeen seen = shown();
         addx::Outcome removed, appliedOut;
         const std::function<void()> remove = [&] { removed = addx::RemoveItems(addedOn(seen), {chosen("X1", "N")}); };

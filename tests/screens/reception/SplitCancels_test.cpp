@@ -112,7 +112,7 @@ TEST_P(SplitCancels, EachPartIsReversedByItsOwnAmountOnEveryWayOfCancelling)
                                        : s == CancelCash  ? cancelCash()
                                        : s == PayCash3000 ? payCash(3000)
                                                           : payCard(3000);
-            ASSERT_TRUE(r.ok) << r.message.toStdString();
+            ASSERT_TRUE(r.ok) << r.message().toStdString();
         }
         EXPECT_EQ(receipt("RCPTYP"), c.RCPTYP);
         EXPECT_EQ(fmt::Whole(receipt("CASAMT")), c.cash);
@@ -147,7 +147,7 @@ TEST_P(SplitCancels, APartAlreadyReversedCannotBeReversedAgain)
     const int written = count("QVSOCSD", "IMMAGAMT");
     pay::EventResult again = cancelCard();
     EXPECT_FALSE(again.ok);
-    EXPECT_EQ(again.message, QString::fromUtf8(pay::kNoCardApproval));
+    EXPECT_EQ(again.message(), QString::fromUtf8(pay::kNoCardApproval));
 
     // With only the approval left, a cash cancel has nothing to reverse: the card goes back by card.
     exec("QVSOCSD", "DELETE FROM IMMAGAMT");
@@ -155,13 +155,13 @@ TEST_P(SplitCancels, APartAlreadyReversedCannotBeReversedAgain)
     ASSERT_TRUE(payCard(3000).ok);
     const pay::EventResult cash = cancelCash();
     EXPECT_FALSE(cash.ok);
-    EXPECT_EQ(cash.message, QString::fromUtf8(pay::kCancelByCard));
+    EXPECT_EQ(cash.message(), QString::fromUtf8(pay::kCancelByCard));
     // "이지체크" money cannot join the approval, nor a second approval.
     pay::CashEvent easy = fixtureCashEvent(0);
     easy.CARAMT = 5000;
     easy.CARDCD = "01";
-    EXPECT_EQ(pay::RecordCashPayment(easy).message, QString::fromUtf8(pay::kCardApprovedReceipt));
-    EXPECT_EQ(payCard(5000).message, QString::fromUtf8(pay::kCardApprovedReceipt));
+    EXPECT_EQ(pay::RecordCashPayment(easy).message(), QString::fromUtf8(pay::kCardApprovedReceipt));
+    EXPECT_EQ(payCard(5000).message(), QString::fromUtf8(pay::kCardApprovedReceipt));
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
     EXPECT_EQ(written, 3);
 }

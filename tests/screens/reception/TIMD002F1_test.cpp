@@ -3,6 +3,7 @@
 // engines (an employee file reserved, a duplicate number stopping the run, the
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
+#include "platform/core/Format.h"
 #include "support/ScreenDriver.h"
 #include "support/BadFiles.h"
 #include "support/ShortReadFile.h"
@@ -19,7 +20,6 @@
 #include "records/master/RIMPATBAT.h"
 #include "support/TwoWorkstations.h"
 #include "app/common/ExamineeNumber.h"
-#include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"
@@ -965,28 +965,34 @@ TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(cp949::encode("주민번호,수진번호,수진자명,보험증번호,사원번호,부서명,전화번호,휴대전화,우편번호,주소,동이하,"
                           "작업공정,입사일자,비고,\r\n"
-                          "800101-1234560,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
-                          "900101-1234567,,라라,NEW2,E8,,,,,,,,,,\r\n"));
+                          "800101-1234560,,가 가,NEW1,E9,품질,02-1,010-1,4524,부산,2동,도장,20. 1. 2.,,\r\n"
+                          "900101-1234567,,라라,NEW2,E8,,,,,,,,,,\r\n"
+                          "810101-1234561,,다다,NEW3,E7,,,,,,,,2020-02-30,,\r\n"));
     f.close();
     find<QTabWidget>("PageControl1")->setCurrentIndex(2);
     EXPECT_EQ(find<QPushButton>("bbt_insert")->text(), "수정");
     w->LoadFile(path);
     StringGrid* g = grid("AdvStringGrid3");
-    EXPECT_EQ(g->cells(0, 0), "주민번호(2)");
+    EXPECT_EQ(g->cells(0, 0), "주민번호(3)");
+    examinee("P3", "8101011234561", "다다");
     find<QPushButton>("bbt_search")->click();
     EXPECT_EQ(g->cells(1, 1), "P1");
     EXPECT_EQ(g->cells(13, 1), "기존자료");
     EXPECT_EQ(g->cells(13, 2), "신규자료");
     EXPECT_EQ(g->cells(19, 2), "I");
+    // A hire date that names no day is not converted, and the row says why.
+    EXPECT_EQ(g->cells(13, 3), "입사일자가 올바르지 않습니다: \"2020-02-30\"");
     find<QPushButton>("bbt_insert")->click();
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P3'"), QStringList{""});
     const db::ResultSet p =
         select("QVSOCSD", "SELECT INSUNO, ZIPCOD, ADDRS1, DEPTNM, IPSADT, PROGNM FROM IMPATBAT WHERE PATNUM = 'P1'");
     ASSERT_EQ(p.rows, 1);
-    EXPECT_EQ(p.cells(), (QStringList{"NEW1", "123456", "부산", "품질", "20200102", "도장"}));
+    // The hire date as the employee file reads it, the postal code with the zero a spreadsheet dropped.
+    EXPECT_EQ(p.cells(), (QStringList{"NEW1", "04524", "부산", "품질", "20200102", "도장"}));
     // The insurance number moves on the visits of the period only.
     EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMRESVMT WHERE PATNUM = 'P1' ORDER BY ORDDAT"),
               (QStringList{"OLD", "NEW1"}));
-    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 2);
 }
 
 TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
@@ -1751,8 +1757,11 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
     }
     // The pre-printed examination sheet of another form.
     EXPECT_EQ(imd002::ReportForBox("cbx_print7", "B"), "QuickRep2");
-    const rprint::PrintData d = imd002::GatherListedRow(
-        {{"P1", imdToday(), "1", "B", "01", "1", imdToday()}, "가가", "INS", "소음"}, "한국상사", "12345678");
+    const rprint::PrintData d = imd002::GatherListedRow({.day = {"P1", imdToday(), "1", "B", "01", "1", imdToday()},
+                                                         .PATNME = "가가",
+                                                         .INSUNO = "INS",
+                                                         .packageNames = "소음"},
+                                                        "한국상사", "12345678");
     const std::vector<report::Document> pages = imd002::ListedPages(d, {"cbx_print7"});
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(imdLabel(pages[0], "ql_openn2"), "12345678");

@@ -1,8 +1,8 @@
 // The reception desk: its amount rules as plain functions, and the screen
 // driven offscreen by object name over a small visit fixture.
 #include "app/shell/TQVSIEXMF.h"
-#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/ReceptionLists.h"
@@ -88,7 +88,7 @@ TEST(DeskRules, AddedAmountsAndRounding)
     EXPECT_EQ(a.person, 2000);
     EXPECT_EQ(a.company, 5000);  // the type "2" row counts for neither
     for (const auto& [in, out] : std::vector<std::pair<double, qint64>>{{1234, 1230}, {1235, 1240}, {0, 0}})
-        EXPECT_EQ(RoundToTens(in), out) << in;
+        EXPECT_EQ(fmt::RoundTens(in), out) << in;
 }
 
 TEST(DeskRules, BoxesByWorkplaceType)
@@ -100,9 +100,27 @@ TEST(DeskRules, BoxesByWorkplaceType)
     };
     const AddedAmounts added{5000, 2000};
     const std::vector<Case> cases = {
-        {WorkplaceType::AtDesk, {40000, 23000}, {63000, 0, 23000, 40000, 7000, 0, 47000}},
-        {WorkplaceType::WorkplacePays, {25000, 0}, {25000, 25000, 0, 0, 0, 7000, 0}},
-        {WorkplaceType::General, {40000, 23000}, {63000, 40000, 23000, 0, 2000, 5000, 2000}},
+        {WorkplaceType::AtDesk,
+         {40000, 23000},
+         {.pkgamt = 63000,
+          .cstamt = 0,
+          .insamt = 23000,
+          .indamt = 40000,
+          .padamt = 7000,
+          .cadamt = 0,
+          .rptamt = 47000}},
+        {WorkplaceType::WorkplacePays,
+         {25000, 0},
+         {.pkgamt = 25000, .cstamt = 25000, .insamt = 0, .indamt = 0, .padamt = 0, .cadamt = 7000, .rptamt = 0}},
+        {WorkplaceType::General,
+         {40000, 23000},
+         {.pkgamt = 63000,
+          .cstamt = 40000,
+          .insamt = 23000,
+          .indamt = 0,
+          .padamt = 2000,
+          .cadamt = 5000,
+          .rptamt = 2000}},
     };
     for (const Case& c : cases) {
         const AmountBoxes b = BoxesForWorkplaceType(c.type, c.shares, added);

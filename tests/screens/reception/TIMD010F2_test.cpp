@@ -2,9 +2,9 @@
 // filled forms read as page models and as PDF, the holder driven offscreen by
 // object name, and the desk's print over a small visit fixture.
 #include "screens/reception/TIMD010F2.h"
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Pdf.h"
@@ -73,7 +73,10 @@ PrintData sampleData()
 
 FormSettings sampleSettings()
 {
-    return {{}, "직업환경병원", "직업·환경의학센터 검진과", "전화 02-000-0000"};
+    return {.logo = {},
+            .institution = "직업환경병원",
+            .department = "직업·환경의학센터 검진과",
+            .telephone = "전화 02-000-0000"};
 }
 
 // The laid-out pages of one check box's form.

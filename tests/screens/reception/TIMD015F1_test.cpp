@@ -1,9 +1,9 @@
 #include "PaymentFixture.h"
 
-#include "app/kit/Format.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Presentation.h"
 #include "screens/reception/TIMD015F1.h"
@@ -876,12 +876,12 @@ TEST_P(TIMD015F1Payment, AnOpenRequestIsListedAndRecordedFromTheTerminalsAnswer)
     acceptCharges(engine());
     EXPECT_TRUE(run.unrecorded);
     EXPECT_FALSE(run.cancelled);
-    EXPECT_TRUE(run.result.message.contains("[미결카드]")) << run.result.message.toStdString();
+    EXPECT_TRUE(run.result.message().contains("[미결카드]")) << run.result.message().toStdString();
     // Another money event on the receipt waits for it to be settled.
     pay::CashEvent cash;
     cash.key = e.key;
     cash.date = "20240105";
-    EXPECT_EQ(pay::RecordCashPayment(cash).message, QString::fromUtf8(pay::kOpenCardRequest));
+    EXPECT_EQ(pay::RecordCashPayment(cash).message(), QString::fromUtf8(pay::kOpenCardRequest));
 
     QDialog* list = qvs::DialogRegistry::create("CardRequests", nullptr);
     ASSERT_NE(list, nullptr);

@@ -172,7 +172,12 @@ TEST(PeriodReport, DetailLinesAndTotalsWithoutALogo)
                             "2024-01-05", "42,660", "", "현금", "2.3"};
     rows << QStringList{"", "", "", "", "", "", "현금", "85,320"} << QStringList{"", "", "", "", "", "", "카드", "0"}
          << QStringList{"", "", "", "", "", "", "합계", "85,320"};
-    receipt::FillPeriodReport(*form, {"2024-01-01 ~ 2024-01-31", "10.1.2.3", "0", "85,320", "85,320"},
+    receipt::FillPeriodReport(*form,
+                              {.period = "2024-01-01 ~ 2024-01-31",
+                               .editIp = "10.1.2.3",
+                               .cardTotal = "0",
+                               .cashTotal = "85,320",
+                               .grandTotal = "85,320"},
                               report::RowSource::fromRows(rows));
     const report::Document d = report::layout(form->report("QuickRep2"));
     ASSERT_EQ(d.pageCount(), 1);

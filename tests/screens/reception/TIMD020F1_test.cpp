@@ -226,7 +226,20 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
                  {"rg_status_0", ""}, {"rg_status_1", "A"}, {"rg_status_0", ""}}) {
             SCOPED_TRACE(radio);
             screen_.get<QRadioButton>(radio)->click();
-            imd020::ListFilter f{"20250415", "20250416", {}, {}, {}, {}, STATUS, {}, {}, {}, {}, {}, "ORD", "D"};
+            imd020::ListFilter f{.from = "20250415",
+                                 .to = "20250416",
+                                 .EXMSBK = {},
+                                 .EXMTYP = {},
+                                 .EXMKND = {},
+                                 .EXMSEQ = {},
+                                 .STATUS = STATUS,
+                                 .CUSTCD = {},
+                                 .INSTP1 = {},
+                                 .halfDay = {},
+                                 .ORDTIM = {},
+                                 .PAPTP2 = {},
+                                 .sortKey = "ORD",
+                                 .sortDirection = "D"};
             const std::vector<imd020::VisitLine> lines = tabs[tab].load(f);
             ASSERT_EQ(lines.size(), STATUS[0] ? 3u : 6u);
             ASSERT_EQ(g->rowCount(), int(lines.size()) + 1);
@@ -245,8 +258,20 @@ TEST_P(TIMD020F1Screen, GridsHoldTheRowsReadWhenListedAgain)
         SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
         screen_.get<QDateEdit>("dtp_FromDate")->setDate(from);
         select();
-        const imd020::ListFilter f{
-            from.toString("yyyyMMdd"), "20250416", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, "ORD", "D"};
+        const imd020::ListFilter f{.from = from.toString("yyyyMMdd"),
+                                   .to = "20250416",
+                                   .EXMSBK = {},
+                                   .EXMTYP = {},
+                                   .EXMKND = {},
+                                   .EXMSEQ = {},
+                                   .STATUS = {},
+                                   .CUSTCD = {},
+                                   .INSTP1 = {},
+                                   .halfDay = {},
+                                   .ORDTIM = {},
+                                   .PAPTP2 = {},
+                                   .sortKey = "ORD",
+                                   .sortDirection = "D"};
         const std::vector<imd020::CountLine> counts = imd020::LoadPackageCounts(f);
         ASSERT_EQ(counts.size(), from.day() == 15 ? 2u : 1u);
         ASSERT_EQ(g5->rowCount(), int(counts.size()) + 1);

@@ -363,7 +363,8 @@ TEST_P(VisitToolsTest, BulkResultsOfEveryKind)
 
 TEST_P(VisitToolsTest, OneVisitsResultIsOneTransaction)
 {
-    std::vector<imd060::XrayPick> picks = {{QString(31, 'X'), "A", "너무 긴 코드", true, false}};
+    std::vector<imd060::XrayPick> picks = {
+        {.code = QString(31, 'X'), .type = "A", .name = "너무 긴 코드", .chosen = true, .stored = false}};
     EXPECT_THROW(imd060::WriteResult(key, {.EXMCOD = "G2101", .RSLTYP = "T", .result = "판독", .findings = picks},
                                      {}),
                  db::WidthError);

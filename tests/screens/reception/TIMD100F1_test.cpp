@@ -52,15 +52,29 @@ TEST(FeeSheetLines, ListedItemsAndTheConsultationLine)
     } cases[] = {
         {"no items", {}, {}, {}},
         {"insurer part taken from the consultation",
-         {{"15", "OY001", "진찰(공단)", 0, 5000}, {"15", "OY211", "진찰상담", 12000, 0}, {"15", "C001", "혈액", 4000, 0}},
-         {"혈액", "진찰상담"}, {"4,000", "7,000"}},
-        {"a further consultation alone is listed and counted", {{"15", "OY0004", "상담", 3000, 0}}, {"상담", ""},
+         {{.EXMKND = "15", .EXMCOD = "OY001", .EXMNME = "진찰(공단)", .EXMAMT = 0, .INSAMT = 5000},
+          {.EXMKND = "15", .EXMCOD = "OY211", .EXMNME = "진찰상담", .EXMAMT = 12000, .INSAMT = 0},
+          {.EXMKND = "15", .EXMCOD = "C001", .EXMNME = "혈액", .EXMAMT = 4000, .INSAMT = 0}},
+         {"혈액", "진찰상담"},
+         {"4,000", "7,000"}},
+        {"a further consultation alone is listed and counted",
+         {{.EXMKND = "15", .EXMCOD = "OY0004", .EXMNME = "상담", .EXMAMT = 3000, .INSAMT = 0}},
+         {"상담", ""},
          {"3,000", "3,000"}},
-        {"two consultations", {{"15", "OY211", "진찰", 12000, 0}, {"15", "OY0004", "상담", 3000, 0}}, {"상담", "진찰"},
+        {"two consultations",
+         {{.EXMKND = "15", .EXMCOD = "OY211", .EXMNME = "진찰", .EXMAMT = 12000, .INSAMT = 0},
+          {.EXMKND = "15", .EXMCOD = "OY0004", .EXMNME = "상담", .EXMAMT = 3000, .INSAMT = 0}},
+         {"상담", "진찰"},
          {"3,000", "12,000"}},
-        {"no consultation codes", {{"15", "C001", "혈액", 4000, 0}}, {"혈액", ""}, {"4,000", "0"}},
+        {"no consultation codes",
+         {{.EXMKND = "15", .EXMCOD = "C001", .EXMNME = "혈액", .EXMAMT = 4000, .INSAMT = 0}},
+         {"혈액", ""},
+         {"4,000", "0"}},
         {"items of kinds 02 and 07 only are not listed",
-         {{"999", "C001", "혈액", 4000, 0}, {"998", "OY211", "진찰", 12000, 0}}, {"진찰"}, {"12,000"}},
+         {{.EXMKND = "999", .EXMCOD = "C001", .EXMNME = "혈액", .EXMAMT = 4000, .INSAMT = 0},
+          {.EXMKND = "998", .EXMCOD = "OY211", .EXMNME = "진찰", .EXMAMT = 12000, .INSAMT = 0}},
+         {"진찰"},
+         {"12,000"}},
     };
     for (const Case& c : cases) {
         const fee::SheetLines l = fee::BuildSheetLines(c.items);
@@ -85,8 +99,14 @@ TEST(FeeSheet, TheBlockGrowsWithItsLines)
     fee::SheetLines five;
     five.names = {"가", "나", "다", "라", "진찰"};
     five.prices = {"1", "2", "3", "4", "5"};
-    fee::FillFeeSheet(*form, {"한국상사", "(주소)", "2024. 03. 05.", "검진병원", "99,000"},
-                      {{"일반 + 특수", five, "9,000", "11", "99,000"}});
+    fee::FillFeeSheet(
+        *form,
+        {.workplace = "한국상사",
+         .address = "(주소)",
+         .date = "2024. 03. 05.",
+         .institution = "검진병원",
+         .grandTotal = "99,000"},
+        {{.packages = "일반 + 특수", .lines = five, .amount = "9,000", .headCount = "11", .total = "99,000"}});
     const report::Document doc = report::layout(form->report("QuickRep2"));
     ASSERT_EQ(doc.pageCount(), 1);
     const report::Page& p = doc.pages[0];

@@ -51,8 +51,10 @@ TEST(AutoJudgementRules, QuestionAndProgressTexts)
     v.key.PATNUM = "P1";
     v.PATNME = "홍길동";
     v.ORDDAT = "20250310";
-    EXPECT_EQ(judge::ProgressText({2, 5, &v, false}), "5 ==> 2 : P1 홍길동님의 2025-03-10 자료가 자동판정 대기 되었습니다.");
-    EXPECT_EQ(judge::ProgressText({2, 5, &v, true}), "5 ==> 2 : P1 홍길동님의 2025-03-10 자료가 자동판정 완료 되었습니다.");
+    EXPECT_EQ(judge::ProgressText({.index = 2, .count = 5, .visit = &v, .done = false}),
+              "5 ==> 2 : P1 홍길동님의 2025-03-10 자료가 자동판정 대기 되었습니다.");
+    EXPECT_EQ(judge::ProgressText({.index = 2, .count = 5, .visit = &v, .done = true}),
+              "5 ==> 2 : P1 홍길동님의 2025-03-10 자료가 자동판정 완료 되었습니다.");
 }
 
 class AutoJudgement : public JudgementTest {};

@@ -224,23 +224,27 @@ TEST_P(CancerEntryWrites, APickedFindingReplacesTheItemsEarlierOneWithItsText)
     for (const JudgedVisit& v : {a, general, judged})
         item(v, "E6541", "T", "");
 
-    EXPECT_EQ(PickFinding(va, ordnum("P1", "E6541"), "E6541", {"1", QStringLiteral("정상"), "E01", {}},
+    EXPECT_EQ(PickFinding(va, ordnum("P1", "E6541"), "E6541",
+                          {.DTLTYP = "1", .DTLNME = QStringLiteral("정상"), .DTLCOD = "E01", .DTLTXT = {}},
                           QStringLiteral("정상")),
               Picked::Done);
-    EXPECT_EQ(PickFinding(va, ordnum("P1", "E6541"), "E6541", {"2", QStringLiteral("서맥"), "E05", {}},
+    EXPECT_EQ(PickFinding(va, ordnum("P1", "E6541"), "E6541",
+                          {.DTLTYP = "2", .DTLNME = QStringLiteral("서맥"), .DTLCOD = "E05", .DTLTXT = {}},
                           QStringLiteral("서맥")),
               Picked::Done);
     EXPECT_EQ(findings("P1"), QStringList{QStringLiteral("E6541/E05/2/서맥")});
     EXPECT_EQ(text2("P1", "E6541"), QStringLiteral("서맥"));
 
     // Kind "08": the text only.
-    EXPECT_EQ(PickFinding(vg, ordnum("P2", "E6541"), "E6541", {"1", QStringLiteral("정상"), "E01", {}},
+    EXPECT_EQ(PickFinding(vg, ordnum("P2", "E6541"), "E6541",
+                          {.DTLTYP = "1", .DTLNME = QStringLiteral("정상"), .DTLCOD = "E01", .DTLTXT = {}},
                           QStringLiteral("정상")),
               Picked::Done);
     EXPECT_TRUE(findings("P2").isEmpty());
     EXPECT_EQ(text2("P2", "E6541"), QStringLiteral("정상"));
 
-    EXPECT_EQ(PickFinding(vj, ordnum("P3", "E6541"), "E6541", {"1", QStringLiteral("정상"), "E01", {}},
+    EXPECT_EQ(PickFinding(vj, ordnum("P3", "E6541"), "E6541",
+                          {.DTLTYP = "1", .DTLNME = QStringLiteral("정상"), .DTLCOD = "E01", .DTLTXT = {}},
                           QStringLiteral("정상")),
               Picked::Judged);
     EXPECT_TRUE(findings("P3").isEmpty());
@@ -284,8 +288,15 @@ TEST_P(CancerEntryWrites, BulkTextSaveFillsDefaultsOnceAndLeavesAJudgedVisit)
         for (const char* code : {"E6541", "G2101", "T1", "T2"}) {
             const QString n = ordnum(patnum, code);
             if (!n.isEmpty())
-                out.push_back({QStringLiteral("항목"), code == QByteArray("T2") ? QStringLiteral("기존") : QString(), {},
-                               n, {}, code, "T", {}, {}});
+                out.push_back({.name = QStringLiteral("항목"),
+                               .text = code == QByteArray("T2") ? QStringLiteral("기존") : QString(),
+                               .remark = {},
+                               .ORDNUM = n,
+                               .PROTYP = {},
+                               .EXMCOD = code,
+                               .RSLTYP = "T",
+                               .ADDTYP = {},
+                               .REQCOD = {}});
         }
         return out;
     };

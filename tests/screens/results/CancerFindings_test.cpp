@@ -227,7 +227,7 @@ TEST_P(CancerFindingRows, FreeTextBreastReadingsKeepToTheirOwnRows)
     QStringList taken;
     EXPECT_EQ(AddReading(v, "C99", cyst, "", {{"1", breastSites({1, 5})}}, &taken), Change::Taken);
     EXPECT_EQ(taken, QStringList{QStringLiteral("①상외측 (석회화)")});
-    EXPECT_TRUE(ReadingRefusal(Change::Taken, taken).endsWith(QStringLiteral("①상외측 (석회화)")));
+    EXPECT_TRUE(ReadingRefusal(Change::Taken, taken)->words.endsWith(QStringLiteral("①상외측 (석회화)")));
     EXPECT_EQ(breastRows().size(), 4);
     // Each line shows its own sites; a pick ticks them only.
     const std::vector<FindingLine> right = FindingLines(Organ::Breast, v, "1");

@@ -187,8 +187,12 @@ protected:
                      {"JUGCOD", "G01"},      {"JUGNME", QStringLiteral("정상")}, {"RLTDAT", "20250320"},
                      {"JUGDOT", "DR1"},      {"MEDTYP", "N"},        {"REQTYP", "Y"}};
         in.text = QStringLiteral("  권고 내용  ");
-        in.findings = {{"1", "C02", QStringLiteral("위염"), "", {{"C01", QStringLiteral("위저부"), true}}},
-                       {"2", "", "", "", {}}};
+        in.findings = {{.ORDTYP = "1",
+                        .JUGCOD = "C02",
+                        .JUGNME = QStringLiteral("위염"),
+                        .date = "",
+                        .sites = {{"C01", QStringLiteral("위저부"), true}}},
+                       {.ORDTYP = "2", .JUGCOD = "", .JUGNME = "", .date = "", .sites = {}}};
         return in;
     }
     static int findings(const QString& table = "IMCANGNT") { return count("QVSOCSD", table); }
@@ -269,7 +273,7 @@ TEST_P(CancerRowWrites, DeleteRemovesOneOrgansRowsOnly)
     Save(OrganRow::Stomach, v, stomach(), "20250311");
     Input liver;
     liver.values = {{"HCCDT1", "20250310"}, {"JUGDOT", "DR1"}};
-    liver.findings = {{"1", "C02", QStringLiteral("낭종"), "", {}}};
+    liver.findings = {{.ORDTYP = "1", .JUGCOD = "C02", .JUGNME = QStringLiteral("낭종"), .date = "", .sites = {}}};
     EXPECT_EQ(Save(OrganRow::Liver, v, liver, "20250311"), Saved::Inserted);
     Save(OrganRow::Cervix, v, {.values = {{"UCDAT1", "20250310"}}}, "20250311");
 
@@ -339,7 +343,10 @@ TEST_P(CancerRowWrites, ColorectalAndLiverSavesWriteTheirItemResultsAndBreastIts
               (QStringList{"C4801=old", "C4872=old", "L0GB2580=35", "LD15B0651=80"}));
 
     Input breast;
-    breast.reading = ReadingAdd{"C02", QStringLiteral("종괴"), "", {{"1", {{"C01", QStringLiteral("①상외측"), true}}}}};
+    breast.reading = ReadingAdd{.JUGCOD = "C02",
+                                .JUGNME = QStringLiteral("종괴"),
+                                .date = "",
+                                .sides = {{"1", {{"C01", QStringLiteral("①상외측"), true}}}}};
     breast.doctorChosen = false;
     EXPECT_EQ(Save(OrganRow::Breast, v, breast, "20250311"), Saved::NoDoctor);
     EXPECT_EQ(count("QVSOCSD", "IMCANMNT"), 0);  // nothing, the reading neither

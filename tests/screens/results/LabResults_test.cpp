@@ -23,8 +23,13 @@ protected:
     QStringList tables() const override { return {"IMEXAMET", "IMEXAMMT"}; }
     lab::Row row(const char* item, const char* result)
     {
-        return {{"P1", "20240105", "1", "B", "01", "1", "20240105"}, QString::fromUtf8(item), result, {}, "20240106",
-                "20240107", "A1"};
+        return {.key = {"P1", "20240105", "1", "B", "01", "1", "20240105"},
+                .EXMCOD = QString::fromUtf8(item),
+                .result = result,
+                .corrected = {},
+                .acpdat = "20240106",
+                .meddat = "20240107",
+                .mednum = "A1"};
     }
     void item(const char* code, int order)
     {

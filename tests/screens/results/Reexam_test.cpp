@@ -34,23 +34,84 @@ TEST_P(ChargeSplit, SharesAsTheRuleGives)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChargeSplit,
-    ::testing::Values(
-        SplitCase{"PreviewKindsSplitWorkplaceAndInsurer", ChargeRule::Preview,
-                  {{"A1", "01", 10000, 0}, {"A2", "02", 5000, 3000}}, false, 0, 10000, 3000},
-        SplitCase{"PreviewOy001AndOy211", ChargeRule::Preview,
-                  {{"OY001", "02", 0, 4000}, {"OY211", "15", 9000, 0}, {"A1", "09", 1000, 0}}, false, 0, 6000, 4000},
-        SplitCase{"PreviewOnlyOy211", ChargeRule::Preview, {{"OY211", "15", 9000, 0}}, false, 0, 9000, 0},
-        SplitCase{"ReservationOy001KeepsOy211Out", ChargeRule::Reservation,
-                  {{"OY001", {}, 0, 4000}, {"OY211", {}, 9000, 0}, {"EXMSUM", {}, 2000, 1000}}, false, 0, 2000, 5000},
-        SplitCase{"ReservationOnlyOy211", ChargeRule::Reservation, {{"OY211", {}, 9000, 0}}, false, 0, 9000, 0},
-        SplitCase{"ReservationOy0004AloneCounts", ChargeRule::Reservation, {{"OY0004", {}, 3000, 0}}, false, 0, 3000, 0},
-        SplitCase{"ReservationOy0004WithOy211DoesNot", ChargeRule::Reservation,
-                  {{"OY0004", {}, 3000, 0}, {"OY211", {}, 9000, 0}}, false, 0, 9000, 0},
-        SplitCase{"ReservationOy007AndOy0071", ChargeRule::Reservation,
-                  {{"OY007", {}, 0, 2000}, {"OY0071", {}, 5000, 0}}, false, 0, 3000, 2000},
-        SplitCase{"WorkplacePaysAll", ChargeRule::Reservation, {{"EXMSUM", {}, 2000, 1000}}, true, 0, 3000, 0},
-        SplitCase{"DiscountThenTens", ChargeRule::Reservation, {{"EXMSUM", {}, 12345, 0}}, false, 10, 11110, 0},
-        SplitCase{"NothingPriced", ChargeRule::Reservation, {}, false, 0, 0, 0}),
+    ::testing::Values(SplitCase{"PreviewKindsSplitWorkplaceAndInsurer",
+                                ChargeRule::Preview,
+                                {{.EXMCOD = "A1", .PKGTYP = "01", .EXMAMT = 10000, .INSAMT = 0},
+                                 {.EXMCOD = "A2", .PKGTYP = "02", .EXMAMT = 5000, .INSAMT = 3000}},
+                                false,
+                                0,
+                                10000,
+                                3000},
+                      SplitCase{"PreviewOy001AndOy211",
+                                ChargeRule::Preview,
+                                {{.EXMCOD = "OY001", .PKGTYP = "02", .EXMAMT = 0, .INSAMT = 4000},
+                                 {.EXMCOD = "OY211", .PKGTYP = "15", .EXMAMT = 9000, .INSAMT = 0},
+                                 {.EXMCOD = "A1", .PKGTYP = "09", .EXMAMT = 1000, .INSAMT = 0}},
+                                false,
+                                0,
+                                6000,
+                                4000},
+                      SplitCase{"PreviewOnlyOy211",
+                                ChargeRule::Preview,
+                                {{.EXMCOD = "OY211", .PKGTYP = "15", .EXMAMT = 9000, .INSAMT = 0}},
+                                false,
+                                0,
+                                9000,
+                                0},
+                      SplitCase{"ReservationOy001KeepsOy211Out",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "OY001", .PKGTYP = {}, .EXMAMT = 0, .INSAMT = 4000},
+                                 {.EXMCOD = "OY211", .PKGTYP = {}, .EXMAMT = 9000, .INSAMT = 0},
+                                 {.EXMCOD = "EXMSUM", .PKGTYP = {}, .EXMAMT = 2000, .INSAMT = 1000}},
+                                false,
+                                0,
+                                2000,
+                                5000},
+                      SplitCase{"ReservationOnlyOy211",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "OY211", .PKGTYP = {}, .EXMAMT = 9000, .INSAMT = 0}},
+                                false,
+                                0,
+                                9000,
+                                0},
+                      SplitCase{"ReservationOy0004AloneCounts",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "OY0004", .PKGTYP = {}, .EXMAMT = 3000, .INSAMT = 0}},
+                                false,
+                                0,
+                                3000,
+                                0},
+                      SplitCase{"ReservationOy0004WithOy211DoesNot",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "OY0004", .PKGTYP = {}, .EXMAMT = 3000, .INSAMT = 0},
+                                 {.EXMCOD = "OY211", .PKGTYP = {}, .EXMAMT = 9000, .INSAMT = 0}},
+                                false,
+                                0,
+                                9000,
+                                0},
+                      SplitCase{"ReservationOy007AndOy0071",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "OY007", .PKGTYP = {}, .EXMAMT = 0, .INSAMT = 2000},
+                                 {.EXMCOD = "OY0071", .PKGTYP = {}, .EXMAMT = 5000, .INSAMT = 0}},
+                                false,
+                                0,
+                                3000,
+                                2000},
+                      SplitCase{"WorkplacePaysAll",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "EXMSUM", .PKGTYP = {}, .EXMAMT = 2000, .INSAMT = 1000}},
+                                true,
+                                0,
+                                3000,
+                                0},
+                      SplitCase{"DiscountThenTens",
+                                ChargeRule::Reservation,
+                                {{.EXMCOD = "EXMSUM", .PKGTYP = {}, .EXMAMT = 12345, .INSAMT = 0}},
+                                false,
+                                10,
+                                11110,
+                                0},
+                      SplitCase{"NothingPriced", ChargeRule::Reservation, {}, false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReexamTexts, PackageCodeNameKindAndRegister)
@@ -103,7 +164,11 @@ protected:
     }
     reexam::Reservation reservation(const QString& date = "20250401") const
     {
-        return {{"P1", first_.EXMDAT(), "1", "1", "01", "1"}, first_.ORDDAT, date, "C1", "2025"};
+        return {.first = {"P1", first_.EXMDAT(), "1", "1", "01", "1"},
+                .firstORDDAT = first_.ORDDAT,
+                .ORDDAT = date,
+                .CUSTCD = "C1",
+                .EXAMYY = "2025"};
     }
     static QString second(const QString& cols)
     {
@@ -155,7 +220,9 @@ TEST_P(ReexamWrites, CancelRefusedWithAReceiptOrAStartedItemAndOtherwiseEmptiesT
     EXPECT_TRUE(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE EXMSEQ = '2'").isEmpty());
 
     // A later reservation reuses the cancelled row.
-    reexam::AddPackageLines(s, "2025", {{"K2", "재검 혈압", "01", "20000", "0", "0"}});
+    reexam::AddPackageLines(
+        s, "2025",
+        {{.PKGCOD = "K2", .PKGNME = "재검 혈압", .PKGTYP = "01", .PKGAMT = "20000", .CSTAMT = "0", .INSAMT = "0"}});
     reexam::Reserve(reservation("20250410"));
     EXPECT_EQ(column("QVSOCSD", "SELECT STATUS || ORDDAT FROM IMRESVMT WHERE EXMSEQ = '2'"),
               QStringList({"A20250410"}));
@@ -173,14 +240,21 @@ TEST_P(ReexamWrites, BulkRowWithoutAReexamFindingWritesNothing)
 TEST_P(ReexamWrites, AFailingPackageWriteLeavesNoLine)
 {
     const QString tooLong(30, u'X');  // wider than PKGCOD
-    EXPECT_THROW(reexam::AddPackageLines(secondKey(), "2025", {{"K2", "재검", "01", "0", "0", "0"}, {tooLong, "x", "01", "0", "0", "0"}}),
+    EXPECT_THROW(reexam::AddPackageLines(
+                     secondKey(), "2025",
+                     {{.PKGCOD = "K2", .PKGNME = "재검", .PKGTYP = "01", .PKGAMT = "0", .CSTAMT = "0", .INSAMT = "0"},
+                      {.PKGCOD = tooLong, .PKGNME = "x", .PKGTYP = "01", .PKGAMT = "0", .CSTAMT = "0", .INSAMT = "0"}}),
                  db::DbError);
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
 }
 
 TEST_P(ReexamWrites, ConfirmationPassesOverConfirmedAndOpenLifeTransitionVisits)
 {
-    jug030::Visit v{{"P1", first_.EXMDAT(), "1", "1", "01", "1"}, first_.ORDDAT, "P01", "DR1", "N"};
+    jug030::Visit v{.key = {"P1", first_.EXMDAT(), "1", "1", "01", "1"},
+                    .ORDDAT = first_.ORDDAT,
+                    .PKGCOD = "P01",
+                    .JUGDOT = "DR1",
+                    .CONTYP = "N"};
     EXPECT_EQ(jug030::Withdraw(v), jug030::Outcome::NotConfirmed);
     EXPECT_EQ(jug030::Confirm(v, "20250320"), jug030::Outcome::Done);
     EXPECT_EQ(column("QVSOCSD", "SELECT STATUS || JUGDAT || JUGDOT FROM IMRESVMT"), QStringList({"D20250320DR1"}));
@@ -208,8 +282,18 @@ TEST_P(ReexamWrites, LineSaveAddsAutomaticRowsAndReplacesTheOpeningLine)
     code("MAN", "M1", "관리1");
     pattern("J1", "B");
     management("J1", "M1");
-    jug014::Line l{{"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT}, "2025", "J1", "소견1", "조치",
-                   "B", "", "", "", "P01", "01", "T1"};
+    jug014::Line l{.key = {"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT},
+                   .EXAMYY = "2025",
+                   .JUGCOD = "J1",
+                   .JUGNME = "소견1",
+                   .JUGTXT = "조치",
+                   .JUGTYP = "B",
+                   .WOKCOD = "",
+                   .DISCOD = "",
+                   .RELCOD = "",
+                   .PKGCOD = "P01",
+                   .PKGTYP = "01",
+                   .TAGCOD = "T1"};
     EXPECT_EQ(jug014::SaveLine(l, {}), jug014::Saved::Added);
     EXPECT_EQ(agents(first_), QStringList({"J1/1/NX1/유해NX1", "J1/2/M1/관리1"}));
 
@@ -233,8 +317,18 @@ TEST_P(ReexamWrites, LineSaveAddsAutomaticRowsAndReplacesTheOpeningLine)
 
 TEST_P(ReexamWrites, LineWithoutFirstRoundPackagesTakesTheKindPackageAndAFailedSaveWritesNothing)
 {
-    jug014::Line l{{"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT}, "2025", "J1", "소견1", "", "B",
-                   "", "", "", "HIDDEN", "01", ""};
+    jug014::Line l{.key = {"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT},
+                   .EXAMYY = "2025",
+                   .JUGCOD = "J1",
+                   .JUGNME = "소견1",
+                   .JUGTXT = "",
+                   .JUGTYP = "B",
+                   .WOKCOD = "",
+                   .DISCOD = "",
+                   .RELCOD = "",
+                   .PKGCOD = "HIDDEN",
+                   .PKGTYP = "01",
+                   .TAGCOD = ""};
     jug014::SaveLine(l, {});
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD FROM IMJUDGMT WHERE JUGCOD = 'J1'"), QStringList({"P01"}));
 
@@ -275,7 +369,13 @@ TEST_P(ReexamWrites, OfTwoReservationsFromOneListOneIsStoredAndTheOtherTold)
             exec("QVSOCSD", "DELETE FROM IMRESVMT WHERE EXMSEQ = '2'");
             exec("QVSOCSD", "DELETE FROM IMRESVPT");
             if (c.way == Way::Single)
-                reexam::AddPackageLines(secondKey(), "2025", {{"K2", "재검 혈압", "01", "20000", "20000", "0"}});
+                reexam::AddPackageLines(secondKey(), "2025",
+                                        {{.PKGCOD = "K2",
+                                          .PKGNME = "재검 혈압",
+                                          .PKGTYP = "01",
+                                          .PKGAMT = "20000",
+                                          .CSTAMT = "20000",
+                                          .INSAMT = "0"}});
             std::vector<QString> refusal(2);
             std::vector<bool> stored(2, false);
             const auto reserve = [&](int w) {

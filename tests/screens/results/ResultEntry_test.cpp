@@ -137,10 +137,11 @@ TEST_P(ResultEntryWrites, RequestAllTakesReceivedCompleteRowsOnly)
     if (!ready())
         GTEST_SKIP();
     const JudgedVisit ok{"P1"}, marked{"P2"}, judged{"P3"}, asked{"P4"};
-    std::vector<ListedVisit> rows = {{received(ok), "B", "N", ""},
-                                     {received(marked), "B", "N", QStringLiteral("◀")},
-                                     {received(judged, "D"), "D", "N", ""},
-                                     {received(asked), "B", "Y", ""}};
+    std::vector<ListedVisit> rows = {
+        {.key = received(ok), .STATUS = "B", .JUGTYP = "N", .mark = ""},
+        {.key = received(marked), .STATUS = "B", .JUGTYP = "N", .mark = QStringLiteral("◀")},
+        {.key = received(judged, "D"), .STATUS = "D", .JUGTYP = "N", .mark = ""},
+        {.key = received(asked), .STATUS = "B", .JUGTYP = "Y", .mark = ""}};
     EXPECT_EQ(RequestAll(rows, "20250311"), std::vector<int>{0});
     EXPECT_EQ(visitColumns(ok), "Y/20250311/B//Y");
     EXPECT_EQ(visitColumns(marked), "N//B//N");

@@ -202,9 +202,29 @@ TEST(ResultQuestionnaires, AnswerControlsTellTheirChangeAndAClosedOneLosesItsAns
     const auto built = [&](const Answer& a) {
         return BuildAnswerControl(a, &page, &page, [&](const QString& name) { changed << name; });
     };
-    const AnswerControl group = built({"QUE001", 1, "rg_qu0011", Coding::Group, {"예", "아니오"}, "흡연"});
-    const AnswerControl box = built({"QUE002", 1, "cbx_qu0021", Coding::Check, {}, "고혈압"});
-    const AnswerControl edit = built({"QUE003", 0, "ed_qu0031", Coding::Edit, {}, {}, {}, false, {}, 1, 4});
+    const AnswerControl group = built({.column = "QUE001",
+                                       .pos = 1,
+                                       .control = "rg_qu0011",
+                                       .coding = Coding::Group,
+                                       .items = {"예", "아니오"},
+                                       .caption = "흡연"});
+    const AnswerControl box = built({.column = "QUE002",
+                                     .pos = 1,
+                                     .control = "cbx_qu0021",
+                                     .coding = Coding::Check,
+                                     .items = {},
+                                     .caption = "고혈압"});
+    const AnswerControl edit = built({.column = "QUE003",
+                                      .pos = 0,
+                                      .control = "ed_qu0031",
+                                      .coding = Coding::Edit,
+                                      .items = {},
+                                      .caption = {},
+                                      .inner = {},
+                                      .whileEnabled = false,
+                                      .age = {},
+                                      .cols = 1,
+                                      .maxLength = 4});
     auto* g = qobject_cast<qview::QuestionGroup*>(group.control);
     auto* b = qobject_cast<QCheckBox*>(box.control);
     auto* e = qobject_cast<QLineEdit*>(edit.control);

@@ -77,14 +77,17 @@ protected:
 
 TEST_P(ConsultationWrites, FindingReplacesTheItemsRowsAndSavesTheText)
 {
-    ASSERT_TRUE(con010::ChooseFinding(day, {"G2101", "X02", "B", "결절"}, "1", true, "추적"));
-    ASSERT_TRUE(con010::ChooseFinding(day, {"G2101", "X03", "C", "음영"}, "1", true, "추적"));
+    ASSERT_TRUE(con010::ChooseFinding(day, {.EXMCOD = "G2101", .JUGCOD = "X02", .JUGTYP = "B", .JUGNME = "결절"}, "1",
+                                      true, "추적"));
+    ASSERT_TRUE(con010::ChooseFinding(day, {.EXMCOD = "G2101", .JUGCOD = "X03", .JUGTYP = "C", .JUGNME = "음영"}, "1",
+                                      true, "추적"));
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD || '/' || JUGNME FROM IMEXRAYT"), QStringList({"X03/음영"}));
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 1"), "음영");
     EXPECT_EQ(v("SELECT CONTP2 FROM IMRESVMT"), "Y");
     EXPECT_EQ(v("SELECT REMARK FROM IMCLINMT WHERE ORDTYP = '0'"), "추적");
     // A finding without a code writes the text and touches no finding row.
-    ASSERT_TRUE(con010::ChooseFinding(day, {"G2101", "", "", "기타"}, "1", false, ""));
+    ASSERT_TRUE(
+        con010::ChooseFinding(day, {.EXMCOD = "G2101", .JUGCOD = "", .JUGTYP = "", .JUGNME = "기타"}, "1", false, ""));
     EXPECT_EQ(count("QVSOCSD", "IMEXRAYT"), 1);
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 1"), "기타");
     EXPECT_EQ(count("QVSOCSD", "IMCLINMT"), 0) << "an emptied memo removes its row";
@@ -93,20 +96,22 @@ TEST_P(ConsultationWrites, FindingReplacesTheItemsRowsAndSavesTheText)
 
 TEST_P(ConsultationWrites, AFailedFindingSaveLeavesNothingHalfWritten)
 {
-    ASSERT_TRUE(con010::ChooseFinding(day, {"G2101", "X02", "B", "결절"}, "1", false, ""));
+    ASSERT_TRUE(con010::ChooseFinding(day, {.EXMCOD = "G2101", .JUGCOD = "X02", .JUGTYP = "B", .JUGNME = "결절"}, "1",
+                                      false, ""));
     // A name wider than the text column is refused: the old row and text stay.
-    EXPECT_ANY_THROW(con010::ChooseFinding(day, {"G2101", "X03", "C", QString(300, u'가')}, "1", false, ""));
+    EXPECT_ANY_THROW(con010::ChooseFinding(
+        day, {.EXMCOD = "G2101", .JUGCOD = "X03", .JUGTYP = "C", .JUGNME = QString(300, u'가')}, "1", false, ""));
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD FROM IMEXRAYT"), QStringList({"X02"}));
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 1"), "결절");
 }
 
 TEST_P(ConsultationWrites, DefaultsFillAndClearOnlyTheirRows)
 {
-    std::vector<con010::TextRow> rows{{"1", "G2101", "흉부", ""},
-                                      {"2", "OY300", "소변", ""},
-                                      {"3", "OY301", "혈액", "특이소견없음"},
-                                      {"4", "OY302", "기타", "없음"},
-                                      {"9", "OY399", "삭제됨", ""}};
+    std::vector<con010::TextRow> rows{{.ORDNUM = "1", .EXMCOD = "G2101", .name = "흉부", .text = ""},
+                                      {.ORDNUM = "2", .EXMCOD = "OY300", .name = "소변", .text = ""},
+                                      {.ORDNUM = "3", .EXMCOD = "OY301", .name = "혈액", .text = "특이소견없음"},
+                                      {.ORDNUM = "4", .EXMCOD = "OY302", .name = "기타", .text = "없음"},
+                                      {.ORDNUM = "9", .EXMCOD = "OY399", .name = "삭제됨", .text = ""}};
     EXPECT_EQ(con010::FillDefaults(day, rows), QStringList({"2", "3", "4"})) << "the missing item is skipped";
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 1"), "");
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 2"), "특이소견없음");

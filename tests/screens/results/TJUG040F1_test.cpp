@@ -16,7 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include <QComboBox>
 

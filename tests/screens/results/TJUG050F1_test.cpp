@@ -5,10 +5,10 @@
 // on the entry screen reaching the list.
 #include "ResultScreenKit.h"
 
+#include "platform/core/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TJUG050F1.h"
-#include "app/kit/Format.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Settings.h"

@@ -35,7 +35,7 @@ TEST(ResultBulkRules, TextsOfTheBulkSaveAndTheDoubleClick)
         {"X1", "줄1\r\n줄2 ", "줄1\r\n줄2 ", false, "줄1\r\n줄2 ", "줄1\r\n줄2 "},
     };
     for (const Case& c : cases) {
-        const TextRow row{"1", c.code, "name", QString::fromUtf8(c.stored)};
+        const TextRow row{.ORDNUM = "1", .EXMCOD = c.code, .name = "name", .text = QString::fromUtf8(c.stored)};
         bool ecg = !c.ecg;
         EXPECT_EQ(rlt011::BulkText(row, &ecg), QString::fromUtf8(c.bulk)) << c.code << c.stored;
         EXPECT_EQ(ecg, c.ecg) << c.code;

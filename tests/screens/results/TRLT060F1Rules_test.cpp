@@ -1,8 +1,8 @@
 // The evaluation tool's visit list, topics, loads and the one-transaction save
 // and delete of a topic with its item result.
 #include "ResultScreenKit.h"
+#include "platform/core/Format.h"
 #include "screens/results/TRLT060F1Rules.h"
-#include "app/kit/Format.h"
 #include "records/clinical/RIMJUDG7T.h"
 #include "records/visit/RIMRESVMT.h"
 

@@ -1,6 +1,6 @@
 // The rules the statistics screens share, without a window.
-#include "app/kit/Format.h"
 #include "screens/statistics/StatisticsRules.h"
+#include "platform/core/Format.h"
 #include "screens/statistics/TTNG050F1Rules.h"
 
 #include <gtest/gtest.h>

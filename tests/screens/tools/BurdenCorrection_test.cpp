@@ -169,7 +169,14 @@ TEST_P(BurdenCorrection, TheCorrectionChargesWhatTheDeskChargesForTheBurden)
         in.CUSTCD = "W2";
         in.EXAMYY = "2027";
         in.workplacePays = bears;
-        ASSERT_TRUE(vpkg::AddPackages(in, {{"PK1", "일반묶음", "02", "5000", "2000", "3000", "1"}}).ok);
+        ASSERT_TRUE(vpkg::AddPackages(in, {{.PKGCOD = "PK1",
+                                            .PKGNME = "일반묶음",
+                                            .PKGTYP = "02",
+                                            .PKGAMT = "5000",
+                                            .CSTAMT = "2000",
+                                            .INSAMT = "3000",
+                                            .ORDTYP = "1"}})
+                        .ok);
     };
     const auto receive = [](const QString& patnum, bool bears) {
         rcpt::ReceptionInput in;

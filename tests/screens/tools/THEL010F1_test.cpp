@@ -357,9 +357,9 @@ TEST_P(Hel010Screen, MoneyGivenBackOnItsClosedDayHoldsNoCorrectionOfWhoPays)
         return e;
     };
     const pay::EventResult p1 = pay::RecordCashPayment(cash("P1", 5000, {}));
-    ASSERT_TRUE(p1.ok) << p1.message.toStdString();
+    ASSERT_TRUE(p1.ok) << p1.message().toStdString();
     const pay::EventResult back = pay::RecordCashCancel(cash("P1", 0, p1.RECNUM));
-    ASSERT_TRUE(back.ok) << back.message.toStdString();
+    ASSERT_TRUE(back.ok) << back.message().toStdString();
     ASSERT_TRUE(pay::RecordCashPayment(cash("P4", 5000, {})).ok);
     ASSERT_EQ(closing::ClosePayments(closing::ListPayments(day, day, {}, {}), true, day, "TESTER").changed, 3);
     for (int later : {1, 2})

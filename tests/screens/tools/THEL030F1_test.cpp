@@ -4,8 +4,8 @@
 // both printed reports.
 #include "screens/tools/THEL030F1.h"
 #include "app/common/Utilities.h"
-#include "app/kit/Format.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMMANAMT.h"

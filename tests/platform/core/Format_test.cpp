@@ -1,9 +1,9 @@
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
-TEST(KitFormat, MoneyPutsACommaEveryThreeDigitsAndKeepsTheSignOutOfTheCount)
+TEST(Format, MoneyPutsACommaEveryThreeDigitsAndKeepsTheSignOutOfTheCount)
 {
     const struct {
         qint64 in;
@@ -26,7 +26,7 @@ TEST(KitFormat, MoneyPutsACommaEveryThreeDigitsAndKeepsTheSignOutOfTheCount)
         EXPECT_EQ(fmt::Money(c.in), QString::fromUtf8(c.out)) << c.in;
 }
 
-TEST(KitFormat, MoneyOfAStoredTextTakesBlankAsZeroAndLeavesOtherTextsAlone)
+TEST(Format, MoneyOfAStoredTextTakesBlankAsZeroAndLeavesOtherTextsAlone)
 {
     const struct {
         const char* in;
@@ -41,7 +41,7 @@ TEST(KitFormat, MoneyOfAStoredTextTakesBlankAsZeroAndLeavesOtherTextsAlone)
     EXPECT_EQ(fmt::MoneyBlankZero(-5000), "-5,000");
 }
 
-TEST(KitFormat, QuotedShowsAtMostFortyCharactersOfAValue)
+TEST(Format, QuotedShowsAtMostFortyCharactersOfAValue)
 {
     const QString face = QString::fromUtf8("😀");  // one surrogate pair
     const struct {
@@ -61,7 +61,7 @@ TEST(KitFormat, QuotedShowsAtMostFortyCharactersOfAValue)
         EXPECT_EQ(fmt::Quoted(c.in), c.out) << c.in.left(50).toStdString();
 }
 
-TEST(KitFormat, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
+TEST(Format, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
 {
     const struct {
         const char* in;
@@ -101,7 +101,7 @@ TEST(KitFormat, WholeReadsAStoredOrShownAmountRoundingHalvesAwayFromZero)
 
 // One text reads as one amount on every screen: "2500.5" is 2,501 where an
 // amount is rounded, and no amount where the clerk types whole won only.
-TEST(KitFormat, AmountReadsEveryAmountTextOneWayAndRefusesAFractionWhereAsked)
+TEST(Format, AmountReadsEveryAmountTextOneWayAndRefusesAFractionWhereAsked)
 {
     const std::optional<qint64> none;
     const struct {
@@ -156,7 +156,7 @@ TEST(KitFormat, AmountReadsEveryAmountTextOneWayAndRefusesAFractionWhereAsked)
     }
 }
 
-TEST(KitFormat, RoundWonTakesHalvesAwayFromZero)
+TEST(Format, RoundWonTakesHalvesAwayFromZero)
 {
     const struct {
         double in;
@@ -171,7 +171,7 @@ TEST(KitFormat, RoundWonTakesHalvesAwayFromZero)
 }
 
 // A workplace without a stored business number shows none, not its dashes alone.
-TEST(KitFormat, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
+TEST(Format, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
 {
     EXPECT_EQ(fmt::BusinessNumber("1234567890"), "123-45-67890");
     EXPECT_EQ(fmt::BusinessNumber(" 1234567890 "), "123-45-67890");
@@ -180,7 +180,7 @@ TEST(KitFormat, BusinessNumberDashesTheStoredDigitsAndLeavesABlankOneBlank)
 }
 
 // "현재 일반으로 되어있습니다", never "일반로".
-TEST(KitFormat, WithRoTakesTheParticleTheLastSoundAsks)
+TEST(Format, WithRoTakesTheParticleTheLastSoundAsks)
 {
     const struct {
         const char* word;
@@ -195,7 +195,7 @@ TEST(KitFormat, WithRoTakesTheParticleTheLastSoundAsks)
 }
 
 // Five-digit codes are printed as they are, never cut into "045-24".
-TEST(KitFormat, PostalCodeDashesSixDigitsAndLeavesFiveAsTheyAre)
+TEST(Format, PostalCodeDashesSixDigitsAndLeavesFiveAsTheyAre)
 {
     const struct {
         const char* stored;
@@ -209,7 +209,7 @@ TEST(KitFormat, PostalCodeDashesSixDigitsAndLeavesFiveAsTheyAre)
         EXPECT_EQ(fmt::PostalCode(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
 }
 
-TEST(KitFormat, DashedSplitsEightCharactersAndNamesWhatOtherTextsBecome)
+TEST(Format, DashedSplitsEightCharactersAndNamesWhatOtherTextsBecome)
 {
     const struct {
         const char* in;

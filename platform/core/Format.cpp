@@ -1,4 +1,4 @@
-#include "app/kit/Format.h"
+#include "platform/core/Format.h"
 
 namespace fmt {
 
