@@ -4,7 +4,7 @@
 # (default 20) from its seed corpus in tests/fuzz/corpus/<target>/, as many at
 # once as there are cores. New inputs found go to build-fuzz/corpus/<target>/,
 # a failing one to build-fuzz/crash/<target>/: keep it as a seed and as a
-# regular test.
+# regular test. `fuzz.sh --build-only` builds them and runs none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-20}"
@@ -13,6 +13,9 @@ ROOT="$PWD"
 cmake -S . -B build-fuzz -G Ninja -DQVS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DQVS_WERROR="${QVS_WERROR:-OFF}" >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
+if [ "$SECONDS_EACH" = --build-only ]; then
+  exit 0
+fi
 
 run_one() {
   local name="$1" bin="build-fuzz/tests/fuzz/fuzz_$1"
