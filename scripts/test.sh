@@ -17,6 +17,8 @@ trap finish EXIT
 # test's database waits for the disk, and the tests take twice as long.
 if [ -d /dev/shm ] && [ -w /dev/shm ] && ! findmnt -no OPTIONS /dev/shm 2>/dev/null | grep -qw noexec; then
   tmp="$(mktemp -d /dev/shm/qvs-test.XXXXXX)"
+  # Open to every user as /tmp is: a test that drops its rights keeps its files here.
+  chmod 1777 "$tmp"
   export TMPDIR="$tmp"
 fi
 # Any warning of the compiler fails the run, in the product, the tests and the
