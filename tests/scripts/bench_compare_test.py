@@ -2,18 +2,18 @@
 """scripts/bench-compare.sh and its table (scripts/bench-compare.py) on small
 fixtures of two builds' runs."""
 
-import importlib.util
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
 import textwrap
+import types
 import unittest
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
-spec = importlib.util.spec_from_file_location("bench_compare", os.path.join(SCRIPTS, "bench-compare.py"))
-bc = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(bc)
+# The script's name holds a "-", so it is loaded by path, not imported.
+bc = types.SimpleNamespace(**runpy.run_path(os.path.join(SCRIPTS, "bench-compare.py"), run_name="bench_compare"))
 
 
 def printed(name, ms, floor, three_years=False):
