@@ -112,7 +112,11 @@ def main():
     name = f"{os.path.basename(program)}.{index}"
     os.makedirs(state, exist_ok=True)
     record = os.path.join(state, name + ".json")
-    mine = listed(program, env)[index::count]
+    # Neighbours in the program's order: a fixture's tests run together, and on
+    # PostgreSQL take up the schemas the one before them left (tests/support/DbFixture).
+    every = listed(program, env)
+    size = -(-len(every) // count)
+    mine = every[index * size:(index + 1) * size]
 
     # The record of a first run that failed under this same ctest makes this the second.
     first = None

@@ -464,8 +464,9 @@ bool Schema::exists(Session& s, const QString& table)
     switch (s.engine()) {
     case Engine::SQLite: sql = "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = :N"; break;
     case Engine::PostgreSQL:
-        sql = "SELECT table_name FROM information_schema.tables "
-              "WHERE table_schema = current_schema() AND UPPER(table_name) = :N";
+        // The catalog itself: information_schema's view checks rights row by row.
+        sql = "SELECT relname FROM pg_catalog.pg_class WHERE relnamespace = current_schema()::regnamespace "
+              "AND relkind IN ('r', 'p', 'v', 'f') AND UPPER(relname) = :N";
         break;
     case Engine::Oracle: sql = "SELECT TABLE_NAME FROM USER_TABLES WHERE TABLE_NAME = :N"; break;
     case Engine::TSql: sql = "SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE UPPER(TABLE_NAME) = :N"; break;
@@ -513,8 +514,9 @@ QHash<QString, QSet<QString>> storedColumns(Session& s)
               "WHERE m.type = 'table'";
         break;
     case Engine::PostgreSQL:
-        sql = "SELECT UPPER(table_name) AS T, UPPER(column_name) AS C FROM information_schema.columns "
-              "WHERE table_schema = current_schema()";
+        sql = "SELECT UPPER(c.relname) AS T, UPPER(a.attname) AS C FROM pg_catalog.pg_class c "
+              "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+              "WHERE c.relnamespace = current_schema()::regnamespace AND c.relkind IN ('r', 'p', 'v', 'f')";
         break;
     default: return {};
     }
@@ -523,6 +525,27 @@ QHash<QString, QSet<QString>> storedColumns(Session& s)
     QHash<QString, QSet<QString>> out;
     for (int i = 0; i < r.rows; ++i)
         out[r.at(0, i)].insert(r.at(1, i));
+    return out;
+}
+
+// Upper-case names of the tables of the database (of the session's schema), read
+// once: a creation asks of every table it names.
+QSet<QString> storedTables(Session& s)
+{
+    const char* sql = nullptr;
+    switch (s.engine()) {
+    case Engine::SQLite: sql = "SELECT UPPER(name) AS T FROM sqlite_master WHERE type = 'table'"; break;
+    case Engine::PostgreSQL:
+        sql = "SELECT UPPER(relname) AS T FROM pg_catalog.pg_class "
+              "WHERE relnamespace = current_schema()::regnamespace AND relkind IN ('r', 'p', 'v', 'f')";
+        break;
+    default: return {};
+    }
+    ResultSet r;
+    s.query(QString::fromLatin1(sql), {}, r);
+    QSet<QString> out;
+    for (int i = 0; i < r.rows; ++i)
+        out.insert(r.at(0, i));
     return out;
 }
 
@@ -575,11 +598,16 @@ void Schema::create(Session& s, const QStringList& names, const FirstFill& fill)
             trigramsReady = ensureTrigramExtension(s, wanted);
         // A database made by an earlier version gets the columns declared since.
         const QHash<QString, QSet<QString>> stored = locked ? storedColumns(s) : QHash<QString, QSet<QString>>();
+        // What the engine cannot list is asked table by table.
+        const bool listed = locked;
+        QSet<QString> present = listed ? storedTables(s) : QSet<QString>();
+        const auto has = [&](const QString& name) { return listed ? present.contains(name.toUpper()) : exists(s, name); };
         for (const Table* t : wanted) {
-            const bool existed = exists(s, t->name());
+            const bool existed = has(t->name());
             if (!existed) {
                 s.run(t->createStatement(s.engine()));
                 created << t->name();
+                present.insert(t->name().toUpper());
             } else if (const auto cols = stored.constFind(t->name().toUpper()); cols != stored.cend()) {
                 for (const QString& add : t->addColumnStatements(s.engine(), *cols))
                     s.run(add);
@@ -587,13 +615,19 @@ void Schema::create(Session& s, const QStringList& names, const FirstFill& fill)
             // A search index added to a table that has rows is filled once.
             const Table::Index* trg = t->trigramIndex();
             const Table::Index* big = t->bigramIndex();
-            const bool rebuildTrigrams = trg && s.engine() == Engine::SQLite && existed && !exists(s, trg->name);
-            const bool fillBigrams = big && locked && existed && !exists(s, big->name);
+            const bool rebuildTrigrams = trg && s.engine() == Engine::SQLite && existed && !has(trg->name);
+            const bool fillBigrams = big && locked && existed && !has(big->name);
             // Indexes declared later reach an existing table where the engine can say "if not exists".
-            if (!existed || locked)
+            if (!existed || locked) {
                 for (const QString& ix : t->indexStatements(s.engine()))
                     if (trigramsReady || !ix.contains(QLatin1String("gin_trgm_ops")))
                         s.run(ix);
+                // The SQLite trigram index and the bigram index are tables of their own.
+                if (trg && s.engine() == Engine::SQLite)
+                    present.insert(trg->name.toUpper());
+                if (big)
+                    present.insert(big->name.toUpper());
+            }
             if (rebuildTrigrams)
                 s.run(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(trg->name));
             if (fillBigrams)

@@ -105,11 +105,11 @@ class RunnerTest(unittest.TestCase):
         self.assertEqual(b.runs(), [["A.One", "A.Two"], ["A.One", "A.Two"]])
         self.assertEqual(b.second_try(), [])
 
-    def test_batches_share_the_program_out_by_turns(self):
+    def test_batches_share_the_program_out_in_runs_of_neighbours(self):
         b = Batch(["A.One", "A.Two", "A.Three", "A.Four", "A.Five"])
-        for index in range(2):
-            self.assertEqual(b.run(index, 2).returncode, 0)
-        self.assertEqual(b.runs(), [["A.One", "A.Three", "A.Five"], ["A.Two", "A.Four"]])
+        for index in range(3):
+            self.assertEqual(b.run(index, 3).returncode, 0)
+        self.assertEqual(b.runs(), [["A.One", "A.Two"], ["A.Three", "A.Four"], ["A.Five"]])
 
     def test_after_a_crash_the_second_try_runs_the_crashed_test_and_those_never_started(self):
         b = Batch(["A.One", "Crash.Two", "A.Three"])

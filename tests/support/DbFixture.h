@@ -45,6 +45,11 @@ protected:
 
     std::unique_ptr<QTemporaryDir> dir_;
     QStringList schemas_;
+
+private:
+    QString tablesKey_;  // PostgreSQL: the sorted tables, naming the pair in the pool
+    QString shape_;      // the pair's catalog as set up
+    QString indexSizes_;
 };
 
 std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info);
