@@ -10,6 +10,12 @@ RESULTS holds the runs as NAME.out (what the benchmark printed) and NAME.tsv (it
 $QVS_BENCH_TSV lines, when the build writes them), NAME being new-1, old-1, new-2,
 old-2, ...  Exit status 1 when a list is past the limit in every pair, 2 when the
 runs cannot be compared.
+
+A benchmark that prints no list beside its floor is compared by its times alone:
+each time it prints (a figure with "ms" or "s", or a bare figure in a block whose
+heading says "ms per call"; none inside parentheses, where the targets are), named
+by the text before it, new/old by pair. Such a time is past the limit when it is so
+in every pair and is 1 ms or more in both builds.
 """
 
 import argparse
@@ -21,6 +27,12 @@ import sys
 # A list's line as a benchmark prints it: "  name   12.3 ms  floor   4.5 ms  2.73x  (...".
 PRINTED = re.compile(r"^  (?P<name>\S.*?)\s+(?P<ms>\d+(?:\.\d+)?) ms  floor\s+(?P<floor>\d+(?:\.\d+)?) ms  ")
 ENGINES = ("sqlite", "postgresql")  # the order a benchmark runs them in
+# A table of record-class times beside the engine's own interface ("record us  direct us").
+PAIRED_HEADING = re.compile(r"\brecord (?P<unit>us|ms|s)\s+direct (?:us|ms|s)\b")
+# A time: a figure with a decimal point, its unit after it.
+TIME = re.compile(r"(?<![\w.,])(?P<value>\d+\.\d+)(?:\s?(?P<unit>ms|s)\b)?")
+UNIT_MS = {"us": 0.001, "ms": 1.0, "s": 1000.0}
+SMALLEST_MS = 1.0  # a time-only figure under this in either build is never marked
 
 
 class CompareError(Exception):
@@ -60,14 +72,103 @@ def parse_printed(text):
     return lists
 
 
+def parse_paired(text):
+    """The rows of a "record / direct" table (qvs_bench): the record class's time as the
+    list's, the engine's own interface's as its floor; a table a block, the blocks in
+    the engines' order."""
+    lists, unit, block, seen = {}, None, -1, {}
+    for line in text.splitlines():
+        heading = PAIRED_HEADING.search(line)
+        if heading:
+            unit, block = UNIT_MS[heading.group("unit")], block + 1
+            continue
+        if unit is None:
+            continue
+        if not line.strip():
+            unit = None
+            continue
+        figures = list(re.finditer(r"(?<![\w.,])\d+\.\d+(?![\w.])", line))
+        if len(figures) < 2:
+            continue
+        name = line[:figures[0].start()].strip()
+        if not name:
+            continue
+        n = seen.get(name, 0)
+        seen[name] = n + 1
+        engine = ENGINES[n] if n < len(ENGINES) else f"run {n + 1}"
+        lists[(engine, "days", name)] = (float(figures[0].group()) * unit, float(figures[1].group()) * unit)
+    return lists
+
+
+def outside_parentheses(line):
+    """The line with what stands in parentheses blanked, its columns kept."""
+    out, depth = [], 0
+    for ch in line:
+        if ch == "(":
+            depth += 1
+        out.append(" " if depth else ch)
+        if ch == ")" and depth:
+            depth -= 1
+    return "".join(out)
+
+
+def parse_times(text):
+    """The times of a benchmark that prints no floors: {(engine, pass, name): ms}. The
+    engine is the one a heading line names ("sqlite: ...", "postgresql: ..."); a
+    name printed again under the same heading is the run's second ("run 2"). Several
+    times on a line are named each by the word before it."""
+    times, seen = {}, {}
+    bare, engine = False, ""
+    for line in text.splitlines():
+        if not line.startswith(" ") and re.search(r"\d", line):
+            bare = "ms per call" in line
+            heading = re.match(r"(sqlite|postgresql)\b", line)
+            if heading:
+                engine = heading.group(1)
+        plain = outside_parentheses(line)
+        found = []
+        for m in TIME.finditer(plain):
+            unit = m.group("unit")
+            if unit is None:
+                rest = plain[m.end():].lstrip()
+                if not bare or (rest and not re.match(r"\d", rest)):
+                    continue
+                unit = "ms"
+            found.append((m, float(m.group("value")) * UNIT_MS[unit]))
+        if not found:
+            continue
+        name = line[:found[0][0].start()]
+        if engine and name.startswith(engine + ":"):
+            name = name[len(engine) + 1:]
+        name = re.sub(r"\s+", " ", name).strip(" :,;")
+        if not name:
+            continue
+        for i, (m, ms) in enumerate(found):
+            label = name
+            if i > 0:
+                before = plain[found[i - 1][0].end():m.start()].split()
+                word = before[-1].strip(",;:") if before else ""
+                named = re.fullmatch(r"[^\W\d_]+", word) and word not in UNIT_MS
+                label = f"{name} / {word}" if named else f"{name} / #{i + 1}"
+            n = seen.get((engine, label), 0)
+            seen[(engine, label)] = n + 1
+            times[(engine or "-", "days" if n == 0 else f"run {n + 1}", label)] = ms
+    return times
+
+
 def read_run(folder, run):
-    """A run's lists, from its figures file when it wrote one, else from its output."""
+    """A run's lists, from its figures file when it wrote one, else from its output;
+    a list's figures (ms, floor ms), or (ms, None) for a benchmark without floors."""
     tsv = os.path.join(folder, run + ".tsv")
     if os.path.exists(tsv) and os.path.getsize(tsv) > 0:
         with open(tsv, encoding="utf-8") as f:
             return parse_tsv(f.read())
     with open(os.path.join(folder, run + ".out"), encoding="utf-8", errors="replace") as f:
-        return parse_printed(f.read())
+        text = f.read()
+    lists = parse_printed(text) or parse_paired(text)
+    if lists:
+        return lists
+    return {key: (ms, None) for key, ms in parse_times(text).items()}
 
 
 def read_pairs(folder):
@@ -87,7 +188,7 @@ def read_pairs(folder):
 
 def share(figures):
     ms, floor = figures
-    return ms / floor if floor > 0 else None
+    return ms / floor if floor is not None and floor > 0 else None
 
 
 def compare(pairs, limit=1.2):
@@ -111,6 +212,12 @@ def compare(pairs, limit=1.2):
             s_new, s_old = share(new[key]), share(old[key])
             shares.append(s_new / s_old if s_new is not None and s_old else None)
         known = [s for s in shares if s is not None]
+        timed_only = all(new[key][1] is None and old[key][1] is None for new, old in pairs)
+        if timed_only:
+            # No floor: the time itself, marked only past the limit in every pair.
+            known = [r for r in raws if r is not None]
+            big = all(new[key][0] >= SMALLEST_MS and old[key][0] >= SMALLEST_MS for new, old in pairs)
+            shares = raws if big and len(known) == len(raws) else [None]
         rows.append({
             "engine": key[0],
             "pass": key[1],
@@ -121,7 +228,8 @@ def compare(pairs, limit=1.2):
             "share": statistics.median(known) if known else None,
             "lowest": min(known) if known else None,
             "highest": max(known) if known else None,
-            "past": len(known) == len(shares) and all(s > limit for s in shares),
+            "past": all(s is not None and s > limit for s in shares),
+            "timed_only": timed_only,
         })
     return rows, missing
 
@@ -135,8 +243,14 @@ def table(rows, missing, pairs, limit=1.2):
     out = []
     width = max([len(r["list"]) for r in rows] + [4])
     counted = f"{pairs} pair" if pairs == 1 else f"{pairs} pairs"
-    out.append(f"{counted} (new, old, new, old, ...); medians over the pairs; share = the list's time over its floor of the same run")
-    out.append(f"{'engine':<10} {'list':<{width}}  {'new ms':>9} {'old ms':>9}  {'raw new/old':>11}  {'share new/old':>13}  {'share lowest-highest':>20}")
+    timed_only = bool(rows) and all(r["timed_only"] for r in rows)
+    if timed_only:
+        out.append(f"{counted} (new, old, new, old, ...); medians over the pairs; the benchmark prints no floors: "
+                   f"times alone, under {SMALLEST_MS:g} ms never marked")
+        out.append(f"{'engine':<10} {'time':<{width}}  {'new ms':>9} {'old ms':>9}  {'raw new/old':>11}  {'raw lowest-highest':>20}")
+    else:
+        out.append(f"{counted} (new, old, new, old, ...); medians over the pairs; share = the list's time over its floor of the same run")
+        out.append(f"{'engine':<10} {'list':<{width}}  {'new ms':>9} {'old ms':>9}  {'raw new/old':>11}  {'share new/old':>13}  {'share lowest-highest':>20}")
     last = None
     past = 0
     for r in rows:
@@ -147,11 +261,18 @@ def table(rows, missing, pairs, limit=1.2):
         spread = "-" if r["lowest"] is None else f"{r['lowest']:.2f}-{r['highest']:.2f}"
         mark = f"  past {limit:g}x in every pair" if r["past"] else ""
         past += r["past"]
-        out.append(f"{r['engine']:<10} {r['list']:<{width}}  {r['new_ms']:>9.1f} {r['old_ms']:>9.1f}  {ratio_text(r['raw']):>11}  "
-                   f"{ratio_text(r['share']):>13}  {spread:>20}{mark}")
+        if timed_only:
+            out.append(f"{r['engine']:<10} {r['list']:<{width}}  {r['new_ms']:>9.2f} {r['old_ms']:>9.2f}  "
+                       f"{ratio_text(r['raw']):>11}  {spread:>20}{mark}")
+        else:
+            out.append(f"{r['engine']:<10} {r['list']:<{width}}  {r['new_ms']:>9.1f} {r['old_ms']:>9.1f}  {ratio_text(r['raw']):>11}  "
+                       f"{ratio_text(r['share']):>13}  {spread:>20}{mark}")
     for engine, run_pass, name in missing:
         out.append(f"not in every run, not compared: {engine} {run_pass} {name}")
-    out.append(f"{past} of {len(rows)} lists past {limit:g}x by their own share in every pair")
+    if timed_only:
+        out.append(f"{past} of {len(rows)} times past {limit:g}x in every pair")
+    else:
+        out.append(f"{past} of {len(rows)} lists past {limit:g}x by their own share in every pair")
     return "\n".join(out), past
 
 
@@ -167,7 +288,7 @@ def main(argv=None):
         print(f"bench-compare: {e}", file=sys.stderr)
         return 2
     if not rows:
-        print("bench-compare: the benchmark printed no list beside its floor", file=sys.stderr)
+        print("bench-compare: the benchmark printed no list beside its floor and no time", file=sys.stderr)
         return 2
     text, past = table(rows, missing, len(pairs), args.limit)
     print(text)

@@ -62,6 +62,92 @@ class ParseTest(unittest.TestCase):
             bc.parse_tsv("sqlite\tdays\ttab 1\t12.0\n")
 
 
+class TimesTest(unittest.TestCase):
+    """Benchmarks that print no floors: their times, compared alone."""
+
+    OUTPUT = textwrap.dedent("""\
+        sqlite: 60000 visits at 40 workplaces, filled in 2.2 s; ms per call, best of 3 (target: 500):
+                                                   no stats analyzed
+          ledger by write date, year                  63.65    58.78
+          RIMMAGAMT.ListReceiptsForClosing (a day)     0.82
+          RIMMAGAMT.ListReceiptsForClosing (a month)  24.01
+          closing 360 payments (ms for the run)      156.25  (360 rows, 2520 commands)
+          (730 rows by write date over the year)
+        postgresql: 60000 visits at 40 workplaces, filled in 7.1 s
+          masters                                     1.12 s      7.2 statements per examinee
+          "생성" over the claim                       0.243 s, 0.122 s per 1,000 examinees (target 0.5 s), 0.07 statements
+          register, 10000 rows                455 pages  fill  0.008 s  layout  0.476 s  pdf  2.604 s  (limit 10 s: ok)
+          register, 10000 rows                455 pages  fill  0.003 s  layout  0.407 s  pdf  2.519 s  (limit 10 s: ok)
+          17.4 statements per examinee and 3 ratios of 2.5x
+        """)
+
+    def test_times_take_their_engine_from_the_heading_and_their_names_from_the_text_before_them(self):
+        self.assertEqual(bc.parse_times(self.OUTPUT), {
+            ("sqlite", "days", "60000 visits at 40 workplaces, filled in"): 2200.0,
+            # Bare figures are milliseconds only under a heading that says so.
+            ("sqlite", "days", "ledger by write date, year"): 63.65,
+            ("sqlite", "days", "ledger by write date, year / #2"): 58.78,
+            ("sqlite", "days", "RIMMAGAMT.ListReceiptsForClosing (a day)"): 0.82,
+            ("sqlite", "days", "RIMMAGAMT.ListReceiptsForClosing (a month)"): 24.01,
+            ("sqlite", "days", "closing 360 payments (ms for the run)"): 156.25,
+            ("postgresql", "days", "60000 visits at 40 workplaces, filled in"): 7100.0,
+            # Counts and what stands in parentheses (the targets) are no times.
+            ("postgresql", "days", "masters"): 1120.0,
+            ("postgresql", "days", '"생성" over the claim'): 243.0,
+            ("postgresql", "days", '"생성" over the claim / #2'): 122.0,
+            ("postgresql", "days", "register, 10000 rows 455 pages fill"): 8.0,
+            ("postgresql", "days", "register, 10000 rows 455 pages fill / layout"): 476.0,
+            ("postgresql", "days", "register, 10000 rows 455 pages fill / pdf"): 2604.0,
+            # The same line again under one heading: the benchmark's second run of it.
+            ("postgresql", "run 2", "register, 10000 rows 455 pages fill"): 3.0,
+            ("postgresql", "run 2", "register, 10000 rows 455 pages fill / layout"): 407.0,
+            ("postgresql", "run 2", "register, 10000 rows 455 pages fill / pdf"): 2519.0,
+        })
+
+    def test_a_record_and_direct_table_gives_lists_and_their_floors(self):
+        out = textwrap.dedent("""\
+            operation        record s     direct s  direct+prep    ratio   target   ratio2
+            SelectByKey        0.0620       0.0781       0.1607     0.79     1.15     0.39
+
+            sqlite (filled in 1.4 s)
+              case                                record us  direct us   ratio  target  prepares
+              code key read (7 columns)                 2.7        2.4    1.14    1.15         1
+              name search, two syllables               0.08 ms per search, slowest "홍소" (target 10 ms)
+
+            postgresql (filled in 6.3 s)
+              case                                record us  direct us   ratio  target  prepares
+              code key read (7 columns)                14.3       13.8    1.03    1.15         1
+            """)
+        lists = {k: (round(ms, 6), round(floor, 6)) for k, (ms, floor) in bc.parse_paired(out).items()}
+        self.assertEqual(lists, {
+            ("sqlite", "days", "SelectByKey"): (62.0, 78.1),
+            ("sqlite", "days", "code key read (7 columns)"): (0.0027, 0.0024),
+            ("postgresql", "days", "code key read (7 columns)"): (0.0143, 0.0138),
+        })
+
+    def test_a_time_alone_is_marked_past_in_every_pair_and_never_under_a_millisecond(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(lambda: subprocess.run(["rm", "-rf", folder]))
+        # (new, old) of each time in three pairs.
+        cases = {
+            "slower in every pair": [(130, 100), (150, 110), (125, 100)],
+            "slower in all pairs but one": [(130, 100), (150, 110), (110, 100)],
+            "slower but under a millisecond": [(0.9, 0.5), (0.9, 0.5), (0.9, 0.5)],
+        }
+        for n in range(3):
+            for side in ("new", "old"):
+                lines = ["sqlite: a day; ms per call, best of 3"]
+                lines += [f"  {name:<40} {runs[n][side == 'old']:8.2f}" for name, runs in cases.items()]
+                with open(os.path.join(folder, f"{side}-{n + 1}.out"), "w") as f:
+                    f.write("\n".join(lines) + "\n")
+        rows, missing = bc.compare(bc.read_pairs(folder))
+        self.assertEqual(missing, [])
+        self.assertEqual([r["list"] for r in rows if r["past"]], ["slower in every pair"])
+        text, past = bc.table(rows, missing, 3)
+        self.assertEqual(past, 1)
+        self.assertIn("1 of 3 times past 1.2x in every pair", text)
+
+
 # Each list's (new ms, new floor, old ms, old floor) in each of three pairs.
 PAIRS = {
     # Slower by its own share in every pair: marked.
