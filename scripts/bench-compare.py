@@ -25,7 +25,8 @@ import statistics
 import sys
 
 # A list's line as a benchmark prints it: "  name   12.3 ms  floor   4.5 ms  2.73x  (...".
-PRINTED = re.compile(r"^  (?P<name>\S.*?)\s+(?P<ms>\d+(?:\.\d+)?) ms  floor\s+(?P<floor>\d+(?:\.\d+)?) ms  ")
+PRINTED = re.compile(r"^  (?P<name>\S.*?)\s+(?P<ms>\d+(?:\.\d+)?) ms  floor\s+(?P<floor>\d+(?:\.\d+)?) ms"
+                     r"  (?:\s*(?P<ratio>\d+\.\d+)x)?")
 ENGINES = ("sqlite", "postgresql")  # the order a benchmark runs them in
 # A table of record-class times beside the engine's own interface ("record us  direct us").
 PAIRED_HEADING = re.compile(r"\brecord (?P<unit>us|ms|s)\s+direct (?:us|ms|s)\b")
@@ -68,7 +69,9 @@ def parse_printed(text):
         n = seen.get((run_pass, name), 0)
         seen[(run_pass, name)] = n + 1
         engine = ENGINES[n] if n < len(ENGINES) else f"run {n + 1}"
-        lists[(engine, run_pass, name)] = (float(m.group("ms")), float(m.group("floor")))
+        # The printed ratio has the digits the times, printed to 0.1 ms, lack.
+        ratio = float(m.group("ratio")) if m.group("ratio") else None
+        lists[(engine, run_pass, name)] = (float(m.group("ms")), float(m.group("floor")), ratio)
     return lists
 
 
@@ -187,7 +190,10 @@ def read_pairs(folder):
 
 
 def share(figures):
-    ms, floor = figures
+    """A list's own share: its printed ratio where a run printed one, else its time over its floor."""
+    ms, floor = figures[:2]
+    if len(figures) > 2 and figures[2] is not None and (floor or 0) > 0:
+        return figures[2]
     return ms / floor if floor is not None and floor > 0 else None
 
 

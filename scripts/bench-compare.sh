@@ -134,7 +134,10 @@ for ((n = 1; n <= pairs; ++n)); do
       "${launch[@]}" "$bin" "${bench_args[@]}") >"$results/$run.out" 2>"$dir/stderr" || status=$?
     remove_left "$tag"
     current_tag=""
-    if [[ $status -ne 0 ]]; then
+    # Status 1 is a benchmark's "a target NOT met": its figures stand and are compared.
+    if [[ $status -eq 1 ]]; then
+      echo "  (ended with status 1: a target not met)" >&2
+    elif [[ $status -ne 0 ]]; then
       echo "bench-compare: run $run ($bin) ended with status $status; its end:" >&2
       tail -n 20 "$results/$run.out" "$dir/stderr" >&2
       exit 2

@@ -43,11 +43,18 @@ class ParseTest(unittest.TestCase):
             printed("tab 1 of the year", 400.0, 150.0, three_years=True),
         ])
         self.assertEqual(bc.parse_printed(out), {
-            ("sqlite", "days", "tab 1 of the year"): (120.0, 60.0),
-            ("sqlite", "days", "a list whose name is longer than the column it is printed in, past it"): (5.5, 0.0),
-            ("postgresql", "days", "tab 1 of the year"): (240.0, 100.0),
-            ("sqlite", "three-years", "tab 1 of the year"): (400.0, 150.0),
+            ("sqlite", "days", "tab 1 of the year"): (120.0, 60.0, 2.0),
+            ("sqlite", "days", "a list whose name is longer than the column it is printed in, past it"): (5.5, 0.0, 0.0),
+            ("postgresql", "days", "tab 1 of the year"): (240.0, 100.0, 2.4),
+            ("sqlite", "three-years", "tab 1 of the year"): (400.0, 150.0, 2.67),
         })
+
+    def test_a_printed_share_is_its_printed_ratio_not_its_rounded_times(self):
+        # 0.085 ms over 0.055 ms, printed "0.1 ms  floor 0.1 ms  1.55x".
+        line = "  measured workplaces, tab 2         0.1 ms  floor     0.1 ms   1.55x  (3 statements; ratio 3x)"
+        figures = bc.parse_printed(line)[("sqlite", "days", "measured workplaces, tab 2")]
+        self.assertEqual(bc.share(figures), 1.55)
+        self.assertIsNone(bc.share((5.5, 0.0, 0.0)))
 
     def test_figures_file_and_printed_output_name_a_list_alike(self):
         # A build that writes the figures file beside one that only prints.
@@ -55,7 +62,9 @@ class ParseTest(unittest.TestCase):
                  ("sqlite", "three-years", "tab 2", 200.0, 90.0)]
         from_tsv = bc.parse_tsv("".join(tsv(*l) for l in lines))
         from_out = bc.parse_printed("\n".join(printed(l[2], l[3], l[4], l[1] == "three-years") for l in lines))
-        self.assertEqual(from_tsv, from_out)
+        self.assertEqual(from_tsv, {k: v[:2] for k, v in from_out.items()})
+        for key, figures in from_tsv.items():
+            self.assertAlmostEqual(bc.share(figures), bc.share(from_out[key]), places=2)
 
     def test_a_broken_figures_line_is_refused(self):
         with self.assertRaises(bc.CompareError):
@@ -242,9 +251,10 @@ FAKE_BENCHMARK = textwrap.dedent("""\
     #!/usr/bin/env bash
     echo "$SIDE $PWD $HOME $QVS_BENCH_TAG" >> "$LOG"
     touch "/tmp/qvs-bench-fake_$QVS_BENCH_TAG.sqlite" here.txt
-    ms=100
-    [[ $SIDE == new && -n "${SLOWER:-}" ]] && ms=150
-    printf '  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (1 statements; target 300 ms, ratio 3x)\\n' "list $*" $ms 50 2
+    ms=100 ratio=2
+    [[ $SIDE == new && -n "${SLOWER:-}" ]] && ms=150 ratio=3
+    printf '  %-52s %8.1f ms  floor %7.1f ms  %5.2fx  (1 statements; target 300 ms, ratio 3x)\\n' "list $*" $ms 50 $ratio
+    exit "${STATUS:-0}"
     """)
 
 
@@ -286,6 +296,15 @@ class CommandTest(unittest.TestCase):
         run = self.compare(SLOWER="1")
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         self.assertIn("past 1.2x in every pair", run.stdout)
+
+    def test_a_run_that_misses_a_target_is_compared_and_one_that_fails_otherwise_is_not(self):
+        run = self.compare(STATUS="1")
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("0 of 1 lists past", run.stdout)
+        self.assertIn("a target not met", run.stderr)
+        run = self.compare(STATUS="3")
+        self.assertEqual(run.returncode, 2, run.stdout + run.stderr)
+        self.assertIn("ended with status 3", run.stderr)
 
 
 if __name__ == "__main__":
