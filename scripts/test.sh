@@ -56,8 +56,10 @@ fi
 # A test that fails runs once more (of a batch, only its failed tests); one that
 # fails twice fails the run. One that passed only on its second try is named at
 # the end of the run.
+# Two jobs more than processors, as ninja runs: a test waiting for the server or a
+# timer leaves its processor to another.
 status=0
-ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@" | tee "$state/ctest.log" || status=$?
+ctest --output-on-failure -j "$(($(nproc) + 2))" --repeat until-pass:2 "$@" | tee "$state/ctest.log" || status=$?
 cd ..
 if ((status == 0)) && ! wait "$bench_build"; then
   status=1

@@ -7,13 +7,13 @@
 
 namespace {
 
-using Row = IMPATBATRow;
+using PatientRow = IMPATBATRow;
 
 // An examinee row: texts distinct by the last three digits, workplace H0001,
 // pocket "2", then the given values.
-Row examinee(const QString& resno, ColumnTexts given = {})
+PatientRow examinee(const QString& resno, ColumnTexts given = {})
 {
-    Row r = sampleRow<Row>(resno.right(3), {{"RESNO", resno}, {"CUSTCD", "H0001"}, {"POCKET", "2"}});
+    PatientRow r = sampleRow<PatientRow>(resno.right(3), {{"RESNO", resno}, {"CUSTCD", "H0001"}, {"POCKET", "2"}});
     return setColumns(r, given);
 }
 
@@ -188,41 +188,41 @@ TEST_P(Examinee, PartialUpdatesSetTheirColumnsOnly)
         const char* name;
         QStringList cols;
         bool stamps;
-        std::function<void(const Row&)> call;
+        std::function<void(const PatientRow&)> call;
     };
     const std::vector<Case> cases = {
         {"InsuranceAndHireDate",
          {"INSUNO", "IPSADT"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v.INSUNO, v.IPSADT); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v.INSUNO, v.IPSADT); }},
         {"InsuranceOnly",
          {"INSUNO"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v.INSUNO, ""); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v.INSUNO, ""); }},
         {"InsuranceAndEmployeeNo",
          {"INSUNO", "EMPNUM"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateInsuranceAndEmployeeNo(k, v.INSUNO, v.EMPNUM); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateInsuranceAndEmployeeNo(k, v.INSUNO, v.EMPNUM); }},
         {"Details",
          {"PATNME", "PATNUM", "SEXTYP", "PATTYP", "BITDAT", "INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2",
           "TELNO1", "TELNO2", "EMAIL",  "CUSTCD", "CUSTNM", "EMPNUM", "DEPTNM", "TELNO3", "TELNO4",
           "IPSADT", "JNIPDT", "JOBTYP", "PROGNM", "CLASS1", "CLASS2", "CLASS3", "POCKET"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateDetails(v); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateDetails(v); }},
         {"Workplace",
          {"CUSTCD", "CUSTNM"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateWorkplace(k, v.CUSTCD, v.CUSTNM); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateWorkplace(k, v.CUSTCD, v.CUSTNM); }},
         {"ContactDetails",
          {"INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMPNUM", "DEPTNM", "IPSADT", "PROGNM"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateContactDetails(v); }},
-        {"Pocket", {"POCKET"}, false, [&](const Row& v) { RIMPATBAT().UpdatePocket(k, v.POCKET); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateContactDetails(v); }},
+        {"Pocket", {"POCKET"}, false, [&](const PatientRow& v) { RIMPATBAT().UpdatePocket(k, v.POCKET); }},
         {"JobDetails",
          {"JOBTYP", "DEPTNM", "IPSADT", "JNIPDT", "EMPNUM", "TELNO1", "JIKJCD", "PROGCD", "ZIPCOD", "ADDRS1", "ADDRS2",
           "TELNO2", "POCKET", "EMAIL"},
          true,
-         [&](const Row& v) { RIMPATBAT().UpdateJobDetails(v); }},
+         [&](const PatientRow& v) { RIMPATBAT().UpdateJobDetails(v); }},
     };
     const QStringList all = dataColumns("IMPATBAT") + QStringList{"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
     for (const Case& c : cases) {
@@ -232,7 +232,7 @@ TEST_P(Examinee, PartialUpdatesSetTheirColumnsOnly)
         exec("QVSOCSD", "UPDATE IMPATBAT SET EDTDAT = 'old', EDITID = 'OLD', EDITIP = 'old'");
         const QStringList before = row("QVSOCSD", "IMPATBAT", all, "RESNO = '" + k + "'");
         // Every column of the row holds a new value: only the operation's own may arrive.
-        const Row v = sampleRow<Row>("n", {{"RESNO", k}});
+        const PatientRow v = sampleRow<PatientRow>("n", {{"RESNO", k}});
         c.call(v);
         const QStringList after = row("QVSOCSD", "IMPATBAT", all, "RESNO = '" + k + "'");
         for (int i = 0; i < all.size(); ++i) {

@@ -8,12 +8,12 @@
 
 namespace {
 
-using Row = IMUSERMTRow;
+using UserRow = IMUSERMTRow;
 
 // A user row: distinct texts, sensible flags, then the given values.
-Row userRow(const QString& id, ColumnTexts given = {})
+UserRow userRow(const QString& id, ColumnTexts given = {})
 {
-    Row r = sampleRow<Row>(id, {{"USERID", id},
+    UserRow r = sampleRow<UserRow>(id, {{"USERID", id},
                                 {"DEPTCD", "D1"},
                                 {"USETYP", "Y"},
                                 {"USERLV", "3"},
@@ -195,7 +195,7 @@ TEST_P(User, WritersKeepWhatTheyDoNotSet)
     const QStringList others = dataColumns("IMUSERMT").filter(QRegularExpression("^(?!USETP)"));
     const QStringList before = row("QVSOCSD", "IMUSERMT", others, "USERID = 'U1'");
     G_UserId = "THIRD";
-    RIMUSERMT().UpdateUseFlags(sampleRow<Row>(
+    RIMUSERMT().UpdateUseFlags(sampleRow<UserRow>(
         "not-written",
         {{"USERID", "U1"}, {"USETP1", "1"}, {"USETP2", "2"}, {"USETP3", "1"}, {"USETP4", "2"}, {"USETP5", "1"}}));
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", others, "USERID = 'U1'"), before);
@@ -375,7 +375,7 @@ TEST_P(User, ExchangeCopyReadsAndDeletesOneUser)
     ASSERT_EQ(o.SelectByKey("U1", "DO"), 1);
     EXPECT_EQ(QStringList({o.PASSWD.text()}), row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'U1'"));
     EXPECT_EQ(o.MEATYP.text(), "A");
-    Row written = userRow("U1", {{"PASSWD", o.PASSWD.text()}, {"MEATYP", "A"}});
+    UserRow written = userRow("U1", {{"PASSWD", o.PASSWD.text()}, {"MEATYP", "A"}});
     EXPECT_EQ(o.row(), written);  // every column as inserted, the hash in PASSWD
     EXPECT_EQ(RIMUSEROT().SelectByKey("U1", "DN"), -1);
     EXPECT_THROW(RIMUSEROT().Delete("", "DO"), db::DbError);

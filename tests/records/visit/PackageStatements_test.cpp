@@ -213,3 +213,5 @@ TEST(PackageStatements, RefusedArgumentsRunNothing)
     EXPECT_TRUE(log->statements.empty());
     db::Databases::clear();
 }
+
+#undef KEY

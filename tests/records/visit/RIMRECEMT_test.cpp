@@ -6,7 +6,7 @@
 
 namespace {
 
-using Row = IMRECEMTRow;
+using ReceiptRow = IMRECEMTRow;
 
 const QString kCard = "9410123456780001";
 const QString kMaskedCard = "9410-****-****-0001";
@@ -20,7 +20,7 @@ QString receiptOf(const QString& patnum, const QString& recdat, const QString& r
 
 class Receipt : public VisitTest {
 protected:
-    static void add(const Row& r, const QString& place = {}) { RIMRECEMT().Insert(r, place); }
+    static void add(const ReceiptRow& r, const QString& place = {}) { RIMRECEMT().Insert(r, place); }
     static QStringList numbers(const QString& database = "QVSOCSD")
     {
         return column(database,
@@ -31,12 +31,12 @@ protected:
 
 TEST_P(Receipt, KeyReadGivesEveryColumnAndComparesTheNumberAsANumber)
 {
-    const Row r = receiptRow("P0001", kDay, "3", {{"CARDNO", kCard}, {"CASAMT", "0"}, {"CARAMT", "12500.5"}});
+    const ReceiptRow r = receiptRow("P0001", kDay, "3", {{"CARDNO", kCard}, {"CASAMT", "0"}, {"CARAMT", "12500.5"}});
     add(r);
     exec("QVSOCSD", "UPDATE IMRECEMT SET REMARK = 'terminal reply'");
     RIMRECEMT k;
     ASSERT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "3"), 1);
-    Row want = r;
+    ReceiptRow want = r;
     want.REMARK = "";  // read by the card screen's own statement only
     want.CARDNO = kMaskedCard;
     EXPECT_EQ(k.row(), want);
@@ -86,11 +86,11 @@ TEST_P(Receipt, NumbersRunPerReceiptDateOverAllExaminees)
 // number would be, and nothing is written.
 TEST_P(Receipt, NumberedReceiptIsStoredWholeAndNoNumberPastTheLimitIsDrawn)
 {
-    const Row r = receiptRow("P0001", kDay, "99", {{"CARDNO", kCard}, {"CASAMT", "0"}, {"CARAMT", "12500.5"}});
+    const ReceiptRow r = receiptRow("P0001", kDay, "99", {{"CARDNO", kCard}, {"CASAMT", "0"}, {"CARAMT", "12500.5"}});
     RIMRECEMT().InsertWithNextNumber(r);
     RIMRECEMT k;
     ASSERT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "1"), 1);
-    Row want = r;
+    ReceiptRow want = r;
     want.RECNUM = "1";
     want.REMARK = "";
     want.CARDNO = kMaskedCard;
@@ -196,13 +196,13 @@ TEST_P(Receipt, EveryWriterStoresTheCardNumberMasked)
 {
     struct Case {
         const char* name;
-        std::function<void(const Row&)> write;
+        std::function<void(const ReceiptRow&)> write;
     };
     const std::vector<Case> writers = {
-        {"Insert", [](const Row& r) { RIMRECEMT().Insert(r); }},
-        {"InsertWithNextNumber", [](const Row& r) { RIMRECEMT().InsertWithNextNumber(r); }},
+        {"Insert", [](const ReceiptRow& r) { RIMRECEMT().Insert(r); }},
+        {"InsertWithNextNumber", [](const ReceiptRow& r) { RIMRECEMT().InsertWithNextNumber(r); }},
         {"Update",
-         [](const Row& r) {
+         [](const ReceiptRow& r) {
              RIMRECEMT().Insert(receiptRow("P0001", kDay, "1"));
              RIMRECEMT().Update(r);
          }},
@@ -233,7 +233,7 @@ TEST_P(Receipt, UpdateRewritesThePaymentAndKeepsClosingCancellationAndEntry)
                     {"DELEID", "CANCEL"},
                     {"DELTXT", "취소"}}));
     G_UserId = "CASHIER";
-    const Row paid = fittingRow<Row>("n", {{"PATNUM", "P0001"},
+    const ReceiptRow paid = fittingRow<ReceiptRow>("n", {{"PATNUM", "P0001"},
                                            {"EXMDAT", kDay},
                                            {"EXMSBK", "1"},
                                            {"EXMTYP", "1"},
@@ -258,14 +258,14 @@ TEST_P(Receipt, UpdateRewritesThePaymentAndKeepsClosingCancellationAndEntry)
               QStringList({"20250331", "CLOSER", "20250312", "CANCEL", "취소", "RECEPTION", "CASHIER"}));
 
     // Back to unpaid.
-    Row unpaid = paid;
+    ReceiptRow unpaid = paid;
     setColumns(unpaid, {{"RCPTYP", "N"}, {"RCPDAT", ""}, {"RECEID", "CASHIER"}, {"CASAMT", "0"}, {"CARAMT", "0"}});
     RIMRECEMT().Update(unpaid);
     EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"RCPTYP", "RCPDAT", "CASAMT", "CARAMT", "MAGDAT", "DELDAT"},
                   receiptOf("P0001", kDay, "1")),
               QStringList({"N", "", "0", "0", "20250331", "20250312"}));
 
-    Row bad = unpaid;
+    ReceiptRow bad = unpaid;
     bad.CASAMT = "";
     EXPECT_THROW(RIMRECEMT().Update(bad), db::ConversionError);
     bad = unpaid;

@@ -457,3 +457,5 @@ TEST(VisitRules, FirstRoundWindowStartsAYearOfDaysBefore)
     for (const QString& bad : QStringList{"", "2025031", "20251301", "2025-03-10", "202503100"})
         EXPECT_THROW(FirstRoundWindowStart(bad), db::ConversionError) << bad.toStdString();
 }
+
+#undef KEY

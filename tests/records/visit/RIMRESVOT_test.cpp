@@ -293,3 +293,5 @@ TEST_P(VisitExchange, OnlyReservedOrCancelledVisitsAreDeletedUnreceived)
 }
 
 QVS_BOTH_ENGINES(VisitExchange);
+
+#undef KEY
