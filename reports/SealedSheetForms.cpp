@@ -114,16 +114,7 @@ const sealedPlace kSealedPage1[] = {
     {.name = "QRImage1", .x = 190, .y = 270, .w = 8, .h = 8, .kind = Img, .only = KeptOnly},
     {.name = "ql_hosnm1", .x = 10, .y = 284, .w = 45, .h = 5},
     {.name = "ql_haddr1", .x = 57, .y = 284, .w = 100, .h = 5},
-    {.name = "ql_hostel1",
-     .x = 157,
-     .y = 284,
-     .w = 43,
-     .h = 5,
-     .kind = Lbl,
-     .only = 0,
-     .text = nullptr,
-     .font = nullptr,
-     .align = sealedRight},
+    {.name = "ql_hostel1", .x = 157, .y = 284, .w = 43, .h = 5, .kind = Lbl, .font = nullptr, .align = sealedRight},
 };
 
 // Second-round page, band QRBand1.
@@ -187,16 +178,7 @@ const sealedPlace kSealedPage2[] = {
     {.name = "QRImage2", .x = 190, .y = 270, .w = 8, .h = 8, .kind = Img, .only = KeptOnly},
     {.name = "ql_hosnm2", .x = 10, .y = 284, .w = 45, .h = 5},
     {.name = "ql_haddr2", .x = 57, .y = 284, .w = 100, .h = 5},
-    {.name = "ql_hostel2",
-     .x = 157,
-     .y = 284,
-     .w = 43,
-     .h = 5,
-     .kind = Lbl,
-     .only = 0,
-     .text = nullptr,
-     .font = nullptr,
-     .align = sealedRight},
+    {.name = "ql_hostel2", .x = 157, .y = 284, .w = 43, .h = 5, .kind = Lbl, .font = nullptr, .align = sealedRight},
 };
 
 void sealedPlaceAll(report::Band& band, Copy copy, const sealedPlace* begin, const sealedPlace* end)

@@ -31,8 +31,6 @@ constexpr Place right(const char* name, double x, double y, const Font* font = n
             .w = kWide,
             .h = kLine,
             .kind = Place::Label,
-            .only = 0,
-            .text = nullptr,
             .font = font,
             .align = Align::Right};
 }
@@ -45,23 +43,12 @@ constexpr Place centred(const char* name, double x, double y, const Font* font =
             .w = kWide,
             .h = kLine,
             .kind = Place::Label,
-            .only = 0,
-            .text = nullptr,
             .font = font,
             .align = Align::Center};
 }
 constexpr Place left(const char* name, double x, double y, const Font* font = nullptr, double w = 90)
 {
-    return {.name = name,
-            .x = x,
-            .y = y,
-            .w = w,
-            .h = kLine,
-            .kind = Place::Label,
-            .only = 0,
-            .text = nullptr,
-            .font = font,
-            .align = Align::Left};
+    return {.name = name, .x = x, .y = y, .w = w, .h = kLine, .kind = Place::Label, .font = font, .align = Align::Left};
 }
 
 // The values of one copy of the invoice; the second copy's names and tops differ.
@@ -73,8 +60,8 @@ void placeCopies(report::Band& band)
         left("ql_cstnm2", 21.2, 42.1),  left("ql_cstnm3", 21.2, 131.0),
         left("ql_ceonme", 21.2, 45.2, nullptr, 55),  left("ql_ceonm3", 21.2, 134.1, nullptr, 55),
         left("ql_uptenm", 21.2, 48.4, nullptr, 55),  left("ql_upten3", 21.2, 137.3, nullptr, 55),
-        {.name = "ql_upjonm", .x = 79.4, .y = 48.4, .w = 39.7, .h = kLine, .kind = Place::Label, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Left, .points = 0, .pen = 0, .flags = Place::Fixed},
-        {.name = "ql_upjon3", .x = 79.4, .y = 137.3, .w = 39.7, .h = kLine, .kind = Place::Label, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Left, .points = 0, .pen = 0, .flags = Place::Fixed},
+        {.name = "ql_upjonm", .x = 79.4, .y = 48.4, .w = 39.7, .h = kLine, .kind = Place::Label, .font = nullptr, .align = Align::Left, .flags = Place::Fixed},
+        {.name = "ql_upjon3", .x = 79.4, .y = 137.3, .w = 39.7, .h = kLine, .kind = Place::Label, .font = nullptr, .align = Align::Left, .flags = Place::Fixed},
         left("ql_taxdat", 21.2, 51.6, nullptr, 55),  left("ql_taxdt3", 21.2, 140.5, nullptr, 55),
         left("ql_exmknd", 79.4, 45.2, nullptr, 40),  left("ql_exmkn3", 79.4, 134.1, nullptr, 40),
         left("ql_remark", 79.4, 51.6, nullptr, 40),  left("ql_remak3", 79.4, 140.5, nullptr, 40),
@@ -85,12 +72,12 @@ void placeCopies(report::Band& band)
         left("ql_prndat", 79.4, 70.6, nullptr, 40),  left("ql_prndt3", 79.4, 159.3, nullptr, 40),
         {.name = "qm_exmknd", .x = 1.1, .y = 59.8, .w = 22.5, .h = 43.7, .kind = Place::Memo},
         {.name = "qm_exmkn2", .x = 1.1, .y = 148.2, .w = 22.5, .h = 43.7, .kind = Place::Memo},
-        {.name = "qm_exmcnt", .x = 23.6, .y = 59.8, .w = 9.5, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
-        {.name = "qm_exmcn2", .x = 23.8, .y = 148.2, .w = 9.5, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
-        {.name = "qm_exmamt", .x = 33.3, .y = 59.8, .w = 20.4, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
-        {.name = "qm_exmam2", .x = 33.3, .y = 148.2, .w = 20.4, .h = 43.7, .kind = Place::Memo, .only = 0, .text = nullptr, .font = nullptr, .align = Align::Right},
-        {.name = "QRLabel1", .x = 1.1, .y = 104.5, .w = 12, .h = kLine, .kind = Place::Label, .only = 0, .text = "합계:"},
-        {.name = "QRLabel2", .x = 1.1, .y = 193.1, .w = 12, .h = kLine, .kind = Place::Label, .only = 0, .text = "합계:"},
+        {.name = "qm_exmcnt", .x = 23.6, .y = 59.8, .w = 9.5, .h = 43.7, .kind = Place::Memo, .font = nullptr, .align = Align::Right},
+        {.name = "qm_exmcn2", .x = 23.8, .y = 148.2, .w = 9.5, .h = 43.7, .kind = Place::Memo, .font = nullptr, .align = Align::Right},
+        {.name = "qm_exmamt", .x = 33.3, .y = 59.8, .w = 20.4, .h = 43.7, .kind = Place::Memo, .font = nullptr, .align = Align::Right},
+        {.name = "qm_exmam2", .x = 33.3, .y = 148.2, .w = 20.4, .h = 43.7, .kind = Place::Memo, .font = nullptr, .align = Align::Right},
+        {.name = "QRLabel1", .x = 1.1, .y = 104.5, .w = 12, .h = kLine, .kind = Place::Label, .text = "합계:"},
+        {.name = "QRLabel2", .x = 1.1, .y = 193.1, .w = 12, .h = kLine, .kind = Place::Label, .text = "합계:"},
         right("ql_taxam2", 53.7, 104.5),  right("ql_taxam4", 53.7, 192.6),
         centred("ql_hosceo", 111.8, 100.3),  centred("ql_hosce2", 111.8, 188.6),
         {.name = "qm_remark", .x = 123.0, .y = 41.3, .w = 75.4, .h = 64.8, .kind = Place::Memo},
@@ -110,7 +97,7 @@ void placeMailingAndStub(report::Band& band)
         right("ql_custnm", 197.9, 5.8, &kBold10),
         right("ql_contnm", 197.9, 10.3, &kBold10),
         right("ql_zipcod", 187.3, 18.5, &kBold10),
-        {.name = "qm_cstnm4", .x = 13.8, .y = 234.2, .w = 35.7, .h = 4.5, .kind = Place::Memo, .only = 0, .text = nullptr, .font = &kStub},
+        {.name = "qm_cstnm4", .x = 13.8, .y = 234.2, .w = 35.7, .h = 4.5, .kind = Place::Memo, .font = &kStub},
         left("ql_cstnm5", 88.6, 228.6, &kStub, 60),
         left("ql_exmnme", 13.8, 241.6, &kStub, 40),
         centred("ql_exmnm2", 102.3, 241.3, &kStub),
