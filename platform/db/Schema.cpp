@@ -528,27 +528,6 @@ QHash<QString, QSet<QString>> storedColumns(Session& s)
     return out;
 }
 
-// Upper-case names of the tables of the database (of the session's schema), read
-// once: a creation asks of every table it names.
-QSet<QString> storedTables(Session& s)
-{
-    const char* sql = nullptr;
-    switch (s.engine()) {
-    case Engine::SQLite: sql = "SELECT UPPER(name) AS T FROM sqlite_master WHERE type = 'table'"; break;
-    case Engine::PostgreSQL:
-        sql = "SELECT UPPER(relname) AS T FROM pg_catalog.pg_class "
-              "WHERE relnamespace = current_schema()::regnamespace AND relkind IN ('r', 'p', 'v', 'f')";
-        break;
-    default: return {};
-    }
-    ResultSet r;
-    s.query(QString::fromLatin1(sql), {}, r);
-    QSet<QString> out;
-    for (int i = 0; i < r.rows; ++i)
-        out.insert(r.at(0, i));
-    return out;
-}
-
 }  // namespace
 
 QStringList Table::addColumnStatements(Engine e, const QSet<QString>& stored) const
@@ -598,10 +577,11 @@ void Schema::create(Session& s, const QStringList& names, const FirstFill& fill)
             trigramsReady = ensureTrigramExtension(s, wanted);
         // A database made by an earlier version gets the columns declared since.
         const QHash<QString, QSet<QString>> stored = locked ? storedColumns(s) : QHash<QString, QSet<QString>>();
-        // What the engine cannot list is asked table by table.
-        const bool listed = locked;
-        QSet<QString> present = listed ? storedTables(s) : QSet<QString>();
-        const auto has = [&](const QString& name) { return listed ? present.contains(name.toUpper()) : exists(s, name); };
+        // The tables the columns were read of; an engine that lists none is asked table by table.
+        QSet<QString> present;
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            present.insert(it.key());
+        const auto has = [&](const QString& name) { return locked ? present.contains(name.toUpper()) : exists(s, name); };
         for (const Table* t : wanted) {
             const bool existed = has(t->name());
             if (!existed) {
