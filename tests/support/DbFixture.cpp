@@ -35,14 +35,21 @@ db::Session& adminSession()
     return db::Databases::session(QStringLiteral("ADMIN"));
 }
 
-void dropSchemas(const QStringList& schemas)
+void dropSchemas(db::Session& admin, const QStringList& schemas)
 {
     if (schemas.isEmpty())
         return;
     QStringList quoted;
     for (const QString& s : schemas)
         quoted << QLatin1Char('"') + s + QLatin1Char('"');
-    adminSession().run(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoted.join(QStringLiteral(", "))));
+    admin.run(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoted.join(QStringLiteral(", "))));
+}
+
+// The pair's two schema names, bound as :A and :B.
+db::Params pairNames(const QStringList& schemas)
+{
+    return {{QStringLiteral("A"), db::Value::fromText(schemas.value(0))},
+            {QStringLiteral("B"), db::Value::fromText(schemas.value(1))}};
 }
 
 // The relations of the schemas of "ns": its tables, views and sequences (each
@@ -90,8 +97,7 @@ Shape shapeOf(db::Session& s, const QStringList& schemas)
         "   FROM rel JOIN pg_statistic st ON st.starelid = rel.oid"
         ") z");
     db::ResultSet r;
-    s.query(sql, {{QStringLiteral("A"), db::Value::fromText(schemas.value(0))},
-                  {QStringLiteral("B"), db::Value::fromText(schemas.value(1))}}, r);
+    s.query(sql, pairNames(schemas), r);
     if (r.rows == 0)
         return {};
     return {.made = r.at(0, 0), .indexSizes = r.at(1, 0)};
@@ -108,8 +114,7 @@ void emptyPair(db::Session& s, const QStringList& schemas, const QString& indexS
                 QStringLiteral(" SELECT quote_ident(ns.nspname) || '.' || quote_ident(rel.relname) AS T FROM rel"
                                " JOIN ns ON ns.oid = rel.relnamespace"
                                " WHERE rel.relkind IN ('r', 'p') AND pg_relation_size(rel.oid) > 0"),
-            {{QStringLiteral("A"), db::Value::fromText(schemas.value(0))},
-             {QStringLiteral("B"), db::Value::fromText(schemas.value(1))}}, r);
+            pairNames(schemas), r);
     if (r.rows == 0)
         return;
     s.begin();
@@ -139,7 +144,7 @@ public:
             all << p.schemas;
         pool().clear();
         try {
-            dropSchemas(all);
+            dropSchemas(adminSession(), all);
         } catch (const std::exception&) {
         }
         db::Databases::clear();
@@ -265,7 +270,7 @@ void DbTest::TearDown()
         }
         if (!kept)
             drop << pair;
-        dropSchemas(drop);
+        dropSchemas(admin, drop);
     }
     db::Databases::clear();
     dir_.reset();
