@@ -54,6 +54,18 @@ def parse_tsv(text):
     return lists
 
 
+def occurrence(seen, key):
+    """How many times `key` came before this one (counting this one in `seen`)."""
+    n = seen.get(key, 0)
+    seen[key] = n + 1
+    return n
+
+
+def engine_by_order(n):
+    """The engine of a name's n-th line, the engines running in their order."""
+    return ENGINES[n] if n < len(ENGINES) else f"run {n + 1}"
+
+
 def parse_printed(text):
     """The lists of a benchmark's printed output, for a build that writes no
     $QVS_BENCH_TSV: a list's first line is its SQLite run's, a second its server's;
@@ -66,9 +78,7 @@ def parse_printed(text):
             continue
         run_pass = "three-years" if "the first pass" in line[m.end():] else "days"
         name = m.group("name")
-        n = seen.get((run_pass, name), 0)
-        seen[(run_pass, name)] = n + 1
-        engine = ENGINES[n] if n < len(ENGINES) else f"run {n + 1}"
+        engine = engine_by_order(occurrence(seen, (run_pass, name)))
         # The printed ratio has the digits the times, printed to 0.1 ms, lack.
         ratio = float(m.group("ratio")) if m.group("ratio") else None
         lists[(engine, run_pass, name)] = (float(m.group("ms")), float(m.group("floor")), ratio)
@@ -79,11 +89,11 @@ def parse_paired(text):
     """The rows of a "record / direct" table (qvs_bench): the record class's time as the
     list's, the engine's own interface's as its floor; a table a block, the blocks in
     the engines' order."""
-    lists, unit, block, seen = {}, None, -1, {}
+    lists, unit, seen = {}, None, {}
     for line in text.splitlines():
         heading = PAIRED_HEADING.search(line)
         if heading:
-            unit, block = UNIT_MS[heading.group("unit")], block + 1
+            unit = UNIT_MS[heading.group("unit")]
             continue
         if unit is None:
             continue
@@ -96,9 +106,7 @@ def parse_paired(text):
         name = line[:figures[0].start()].strip()
         if not name:
             continue
-        n = seen.get(name, 0)
-        seen[name] = n + 1
-        engine = ENGINES[n] if n < len(ENGINES) else f"run {n + 1}"
+        engine = engine_by_order(occurrence(seen, name))
         lists[(engine, "days", name)] = (float(figures[0].group()) * unit, float(figures[1].group()) * unit)
     return lists
 
@@ -153,8 +161,7 @@ def parse_times(text):
                 word = before[-1].strip(",;:") if before else ""
                 named = re.fullmatch(r"[^\W\d_]+", word) and word not in UNIT_MS
                 label = f"{name} / {word}" if named else f"{name} / #{i + 1}"
-            n = seen.get((engine, label), 0)
-            seen[(engine, label)] = n + 1
+            n = occurrence(seen, (engine, label))
             times[(engine or "-", "days" if n == 0 else f"run {n + 1}", label)] = ms
     return times
 
